@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/ScriptedPlatform.h"
+
+namespace rubai::test {
+namespace {
+
+template <typename T> T takeFront(std::deque<T>& answers, const T& whenEmpty)
+{
+    if (answers.empty())
+        return whenEmpty;
+    const T answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+} // namespace
+
+void ScriptedPlatform::messageBox(QWidget*, const QString& text, const QString& title)
+{
+    messages.push_back({text, title});
+}
+
+QString ScriptedPlatform::inputBox(QWidget*, const QString& prompt, const QString& title,
+                                   const QString& defaultAnswer)
+{
+    inputs.push_back({prompt, title, defaultAnswer});
+    return takeFront(inputAnswers, QString());
+}
+
+std::optional<QString> ScriptedPlatform::saveFileName(QWidget*, const SaveFileRequest& request)
+{
+    saveRequests.push_back(request);
+    return takeFront(saveAnswers, std::optional<QString>());
+}
+
+std::optional<RgbColor> ScriptedPlatform::pickColor(QWidget*, RgbColor initial)
+{
+    colorRequests.push_back(initial);
+    return takeFront(colorAnswers, std::optional<RgbColor>());
+}
+
+bool ScriptedPlatform::choosePrinter(QWidget*, QPrinter&)
+{
+    ++printRequests;
+    return takeFront(printAnswers, false);
+}
+
+bool ScriptedPlatform::openExternal(const QString& target)
+{
+    opened.append(target);
+    return shellSucceeds;
+}
+
+bool ScriptedPlatform::startProgram(const QString& program, const QStringList& arguments,
+                                    const QString& workingFolder)
+{
+    started.push_back({program, arguments, workingFolder});
+    return shellSucceeds;
+}
+
+void ScriptedPlatform::setClipboardText(const QString& text) { clipboard = text; }
+
+} // namespace rubai::test

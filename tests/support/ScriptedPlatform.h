@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <deque>
+#include <vector>
+
+namespace rubai::test {
+
+// The desktop for tests: answers come from queues filled by the test, every request
+// is recorded, nothing ever blocks. An empty queue answers as a reader who cancels.
+class ScriptedPlatform final : public Platform
+{
+public:
+    struct Message
+    {
+        QString text;
+        QString title;
+    };
+    struct Input
+    {
+        QString prompt;
+        QString title;
+        QString defaultAnswer;
+    };
+    struct Started
+    {
+        QString program;
+        QStringList arguments;
+        QString workingFolder;
+    };
+
+    // Answers, taken from the front.
+    std::deque<QString> inputAnswers;
+    std::deque<std::optional<QString>> saveAnswers;
+    std::deque<std::optional<RgbColor>> colorAnswers;
+    std::deque<bool> printAnswers;
+    bool shellSucceeds = true;
+
+    // What was asked.
+    std::vector<Message> messages;
+    std::vector<Input> inputs;
+    std::vector<SaveFileRequest> saveRequests;
+    std::vector<RgbColor> colorRequests;
+    int printRequests = 0;
+    QStringList opened;
+    std::vector<Started> started;
+    QString clipboard;
+
+    void messageBox(QWidget* parent, const QString& text, const QString& title) override;
+    QString inputBox(QWidget* parent, const QString& prompt, const QString& title,
+                     const QString& defaultAnswer) override;
+    std::optional<QString> saveFileName(QWidget* parent, const SaveFileRequest& request) override;
+    std::optional<RgbColor> pickColor(QWidget* parent, RgbColor initial) override;
+    bool choosePrinter(QWidget* parent, QPrinter& printer) override;
+    bool openExternal(const QString& target) override;
+    bool startProgram(const QString& program, const QStringList& arguments,
+                      const QString& workingFolder) override;
+    void setClipboardText(const QString& text) override;
+};
+
+} // namespace rubai::test
