@@ -56,6 +56,9 @@ public:
                               const QString& workingFolder) = 0;
 
     virtual void setClipboardText(const QString& text) = 0;
+
+    // Ends the program at once: other windows go without their own closing steps.
+    virtual void endProgram() = 0;
 };
 
 } // namespace rubai

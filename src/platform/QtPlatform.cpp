@@ -94,4 +94,10 @@ void QtPlatform::setClipboardText(const QString& text)
         clipboard->setText(text);
 }
 
+void QtPlatform::endProgram()
+{
+    // Leaves the event loop; main() then returns and the windows are destroyed unasked.
+    QCoreApplication::exit(0);
+}
+
 } // namespace rubai

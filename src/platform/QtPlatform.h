@@ -21,6 +21,7 @@ public:
     bool startProgram(const QString& program, const QStringList& arguments,
                       const QString& workingFolder) override;
     void setClipboardText(const QString& text) override;
+    void endProgram() override;
 
 private:
     QString m_applicationTitle;

@@ -47,6 +47,7 @@ public:
     QStringList opened;
     std::vector<Started> started;
     QString clipboard;
+    int endRequests = 0;
 
     void messageBox(QWidget* parent, const QString& text, const QString& title) override;
     QString inputBox(QWidget* parent, const QString& prompt, const QString& title,
@@ -58,6 +59,7 @@ public:
     bool startProgram(const QString& program, const QStringList& arguments,
                       const QString& workingFolder) override;
     void setClipboardText(const QString& text) override;
+    void endProgram() override { ++endRequests; }
 };
 
 } // namespace rubai::test

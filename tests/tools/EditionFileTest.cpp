@@ -68,6 +68,8 @@ struct BrokenCase
     std::string expected; // part of one error message, as describe() prints it
 };
 
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
+
 class BrokenEdition : public ::testing::TestWithParam<BrokenCase>
 {
 };
