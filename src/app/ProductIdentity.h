@@ -18,4 +18,16 @@ inline QString programTitle()
            QString::number(kVersionMinor);
 }
 
+// The program's one-sentence description, shown in the About view.
+inline QString programDescription()
+{
+    return QStringLiteral("Электронная книга рубаи: две тысячи шестьсот тридцать два четверостишия "
+                          "в переводах сорока семи мастеров, с поиском, закладками и гаданием.");
+}
+
+// The contact details of the About view are settings of the build.
+inline QString projectWebAddress() { return QStringLiteral(RUBAI_WEB_URL); }
+inline QString authorsFirstMailAddress() { return QStringLiteral(RUBAI_MAIL_TO); }
+inline QString authorsSecondMailAddress() { return QStringLiteral(RUBAI_MAIL_BCC); }
+
 } // namespace rubai

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/TextFace.h"
+
+#include <QFont>
+#include <QStringList>
+
+namespace rubai {
+
+QString textFaceName() { return QStringLiteral("PresentScript"); }
+
+void registerTextFace()
+{
+    // URW's Z003 is a chancery script with a full Cyrillic alphabet (fonts-urw-base35);
+    // the serif faces stand in where it is missing.
+    QFont::insertSubstitutions(textFaceName(), {QStringLiteral("Z003"), QStringLiteral("P052"),
+                                                QStringLiteral("DejaVu Serif")});
+}
+
+} // namespace rubai

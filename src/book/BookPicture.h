@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace rubai {
+
+// The picture of the open book that fills the main window and carries every other control.
+// It takes the keyboard while the book is shown and reports presses and clicks.
+class BookPicture final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(BookPicture)
+
+public:
+    explicit BookPicture(QWidget* parent = nullptr);
+
+signals:
+    void pressed(Qt::MouseButton button, QPoint globalPosition);
+    void clicked();
+    void keyPressed(int key);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QPixmap m_picture;
+};
+
+} // namespace rubai

@@ -1,0 +1,463 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "book/OpenBook.h"
+
+#include "app/AppContext.h"
+#include "app/ProductIdentity.h"
+#include "app/TextFace.h"
+#include "book/AboutLinks.h"
+#include "book/BookPicture.h"
+#include "book/RubaiStore.h"
+#include "book/TranslatorTable.h"
+#include "platform/ClickLabel.h"
+#include "platform/Color.h"
+#include "platform/Platform.h"
+#include "platform/Pointer.h"
+#include "platform/Twips.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+namespace rubai {
+namespace {
+
+// The client area and the picture box that covers it, in twips.
+constexpr QSize kClientSize(twipsToPixels(9930), twipsToPixels(7305));
+constexpr QSize kPictureSize(twipsToPixels(9975), twipsToPixels(7335));
+// The window is never wider than 9990 twips.
+constexpr int kLargestWidth = twipsToPixels(9990);
+
+// The stored text behind a page label, CR LF and all, so outputs can use it unchanged.
+const char* const kStoredTextProperty = "storedText";
+
+QFont textFont(double points, bool bold)
+{
+    QFont font(textFaceName());
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+template <typename Label>
+Label* label(QWidget* parent, const char* name, QRect twips, Qt::Alignment alignment,
+             std::optional<QFont> font = std::nullopt)
+{
+    auto* control = placed(new Label(parent), name, twips.x(), twips.y(), twips.width(), twips.height());
+    control->setAlignment(alignment);
+    control->setWordWrap(true);
+    control->setTextFormat(Qt::PlainText);
+    if (font)
+        control->setFont(*font);
+    return control;
+}
+
+QFrame* separatorLine(QWidget* parent, const char* name, int left, int right, int y)
+{
+    auto* line = new QFrame(parent);
+    line->setObjectName(QLatin1String(name));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setLineWidth(1);
+    line->setGeometry(twipsToPixels(left), twipsToPixels(y), twipsToPixels(right - left), 1);
+    return line;
+}
+
+void setTextColor(QWidget* widget, RgbColor color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, toQColor(color));
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+OpenBook::OpenBook(AppContext& context, QWidget* parent) : QMainWindow(parent), m_context(context)
+{
+    setObjectName(QStringLiteral("OpenBook"));
+    setFont(textFont(12, true)); // the window font every control without its own takes
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+    imgopenbook = new BookPicture(client);
+    imgopenbook->setObjectName(QStringLiteral("imgopenbook"));
+    imgopenbook->setGeometry(QRect(QPoint(0, 0), kPictureSize));
+
+    m_menu = buildOpenBookMenu(menuBar());
+    createBookView();
+    createAboutView();
+    createHiddenLabels();
+    connectMenu();
+
+    const int menuHeight = menuBar()->sizeHint().height();
+    resize(kClientSize.width(), kClientSize.height() + menuHeight);
+    // The window can shrink but never grows past the book picture.
+    setMaximumSize(kLargestWidth, kPictureSize.height() + menuHeight);
+
+    Form_Load();
+}
+
+OpenBook::~OpenBook() = default;
+
+void OpenBook::createBookView()
+{
+    const QFont pageFont = textFont(14.25, true);
+    TxtLeft = label<ClickLabel>(imgopenbook, "TxtLeft", {720, 720, 4035, 5940},
+                                Qt::AlignHCenter | Qt::AlignTop, pageFont);
+    TxtRight = label<ClickLabel>(imgopenbook, "TxtRight", {5040, 720, 3975, 5775},
+                                 Qt::AlignHCenter | Qt::AlignTop, pageFont);
+    Lp = label<QLabel>(imgopenbook, "Lp", {720, 5760, 3975, 375}, Qt::AlignRight | Qt::AlignTop);
+    rp = label<QLabel>(imgopenbook, "rp", {5040, 5760, 3975, 375}, Qt::AlignRight | Qt::AlignTop);
+    LblL = label<QLabel>(imgopenbook, "LblL", {3720, 6480, 975, 495}, Qt::AlignHCenter | Qt::AlignTop,
+                         pageFont);
+    LblR = label<QLabel>(imgopenbook, "LblR", {5040, 6480, 1095, 495}, Qt::AlignHCenter | Qt::AlignTop,
+                         pageFont);
+    LblBack = label<ClickLabel>(imgopenbook, "LblBack", {840, 6600, 2310, 300},
+                                Qt::AlignLeft | Qt::AlignTop, pageFont);
+    LblNext = label<ClickLabel>(imgopenbook, "LblNext", {7320, 6600, 1695, 300},
+                                Qt::AlignRight | Qt::AlignTop, pageFont);
+    LblExit = label<ClickLabel>(imgopenbook, "LblExit", {9240, 2760, 735, 1935},
+                                Qt::AlignLeft | Qt::AlignTop);
+    LblBack->setToolTip(QStringLiteral("Предыдущее"));
+    LblNext->setToolTip(QStringLiteral("Следующее"));
+    LblExit->setToolTip(QStringLiteral("Выход"));
+    for (QWidget* clickable : {static_cast<QWidget*>(LblBack), static_cast<QWidget*>(LblNext),
+                               static_cast<QWidget*>(LblExit)})
+        clickable->setCursor(linkPointer());
+
+    lstOgl = placed(new QListWidget(imgopenbook), "lstOgl", 720, 360, 4035, 6690);
+    lstOgl->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstOgl->hide();
+    lstOgl->installEventFilter(this);
+
+    connect(LblBack, &ClickLabel::clicked, this, &OpenBook::LblBack_Click);
+    connect(LblNext, &ClickLabel::clicked, this, &OpenBook::LblNext_Click);
+    connect(LblExit, &ClickLabel::clicked, this, &OpenBook::exitProgram);
+    connect(TxtRight, &ClickLabel::clicked, lstOgl, &QWidget::hide);
+    connect(imgopenbook, &BookPicture::clicked, lstOgl, &QWidget::hide);
+    connect(imgopenbook, &BookPicture::keyPressed, this, &OpenBook::imgopenbook_KeyDown);
+    connect(lstOgl, &QListWidget::itemDoubleClicked, this, &OpenBook::goToSelectedEntry);
+
+    const auto rightButtonOpensMenu = [this](Qt::MouseButton button, QPoint at) {
+        if (button == Qt::RightButton)
+            openPopupMenu(at);
+    };
+    connect(TxtLeft, &ClickLabel::pressed, this, rightButtonOpensMenu);
+    connect(TxtRight, &ClickLabel::pressed, this, rightButtonOpensMenu);
+    connect(imgopenbook, &BookPicture::pressed, this, [this](Qt::MouseButton button, QPoint at) {
+        if (button == Qt::RightButton && !aboutViewShown())
+            openPopupMenu(at);
+    });
+}
+
+void OpenBook::createAboutView()
+{
+    const QFont small = textFont(11.25, true);
+    const QFont medium = textFont(15.75, true);
+    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
+    lblHistory = label<QLabel>(imgopenbook, "lblHistory", {720, 240, 3975, 2055}, centred);
+    Line1 = separatorLine(imgopenbook, "Line1", 720, 4680, 2280);
+    lblThen = label<QLabel>(imgopenbook, "lblThen", {720, 2400, 3975, 2175}, centred, small);
+    Line3 = separatorLine(imgopenbook, "Line3", 720, 4680, 4560);
+    lblZak = label<QLabel>(imgopenbook, "lblZak", {720, 4680, 3975, 1935}, centred, small);
+    lblAbout = label<QLabel>(imgopenbook, "lblAbout", {5040, 240, 4095, 1215}, centred,
+                             textFont(27.75, false));
+    lblVersion = label<QLabel>(imgopenbook, "lblVersion", {5040, 1440, 4095, 375}, centred, medium);
+    lblabou = label<QLabel>(imgopenbook, "lblabou", {5040, 2160, 3975, 2295}, centred, medium);
+    lblOk = label<ClickLabel>(imgopenbook, "lblOk", {6480, 4200, 1695, 1095},
+                              Qt::AlignLeft | Qt::AlignTop, textFont(48, true));
+    lblWeb = label<ClickLabel>(imgopenbook, "lblWeb", {5160, 6000, 3975, 375}, centred,
+                               textFont(14.25, true));
+    lblMail = label<ClickLabel>(imgopenbook, "lblMail", {5160, 6480, 3975, 375}, centred);
+    lblWeb->setToolTip(projectWebAddress());
+    for (QWidget* clickable : {static_cast<QWidget*>(lblOk), static_cast<QWidget*>(lblWeb),
+                               static_cast<QWidget*>(lblMail)})
+        clickable->setCursor(linkPointer());
+
+    connect(lblOk, &ClickLabel::clicked, this, &OpenBook::lblOk_Click);
+    connect(lblWeb, &ClickLabel::clicked, this,
+            [this] { m_context.platform.openExternal(projectWebAddress()); });
+    connect(lblMail, &ClickLabel::clicked, this, [this] {
+        m_context.platform.openExternal(
+            authorsMailLink(authorsFirstMailAddress(), authorsSecondMailAddress()));
+    });
+}
+
+void OpenBook::createHiddenLabels()
+{
+    const auto hiddenLabel = [this](const char* name) {
+        auto* control = new QLabel(QLatin1String(name), this);
+        control->setObjectName(QLatin1String(name));
+        control->hide();
+        return control;
+    };
+    Label1 = hiddenLabel("Label1");
+    Label2 = hiddenLabel("Label2");
+    Label3 = hiddenLabel("Label3");
+    Label4 = hiddenLabel("Label4");
+}
+
+void OpenBook::connectMenu()
+{
+    connect(m_menu.OGL, &QAction::triggered, this, &OpenBook::showContentsList);
+    connect(m_menu.Back, &QAction::triggered, this, &OpenBook::lblOk_Click);
+    connect(m_menu.About, &QAction::triggered, this, &OpenBook::About_Click);
+    connect(m_menu.Xit, &QAction::triggered, this, &OpenBook::exitProgram);
+    connect(m_menu.lang, &QAction::triggered, this, [this] {
+        // A separate program beside the book; when it is not there nothing happens.
+        m_context.platform.startProgram(m_context.workingFolder + QStringLiteral("/lang.exe"), {}, {});
+    });
+    // Wired by the windows they open, as those are built: FindPg (go-to-number prompt),
+    // sir (range dialog), FindTx (search), lan (language chooser), SaveAs, MsWordApp, Fonts,
+    // Prt, BMList and BMSet. Ru, En, BMGo and BMDel have no action.
+}
+
+void OpenBook::Form_Load()
+{
+    // 1-2. The text face, size and colour, kept in the hidden labels and applied to the
+    // page texts. Until the settings file is read these are the built-in defaults.
+    Label1->setText(textFaceName());
+    Label3->setText(QStringLiteral("14"));
+    Label4->setText(QStringLiteral("0"));
+    applyTextAppearance();
+
+    // 3. LanguagePath and the first language pass; the pass also creates the dialogs.
+
+    // 4. The splash window closes here.
+    // 5. The wheel needs no installing: wheelEvent() below receives it.
+    // 6. The context menu's hook is installed here.
+
+    // 7.
+    m_currentPage = 1;
+    LblBack->hide();
+    LblNext->show();
+    // 8.
+    List();
+    // 9. The About view is still up from construction, so this shows nothing yet.
+    ShowSpread();
+    // 10.
+    fillAboutView();
+    // 11.
+    m_menu.BMGo->setVisible(false);
+    m_menu.BMDel->setVisible(false);
+    // 12.
+    lblOk_Click();
+    imgopenbook->setFocus();
+}
+
+void OpenBook::applyTextAppearance()
+{
+    QFont font = TxtLeft->font();
+    font.setFamily(Label1->text());
+    font.setPointSizeF(Label3->text().toDouble());
+    for (QLabel* page : {TxtLeft, TxtRight})
+        page->setFont(font);
+    font.setPointSizeF(Label3->text().toDouble() - 2);
+    for (QLabel* translator : {Lp, rp})
+        translator->setFont(font);
+    const RgbColor color = Label4->text().toUInt();
+    for (QLabel* text : {static_cast<QLabel*>(TxtLeft), static_cast<QLabel*>(TxtRight), Lp, rp})
+        setTextColor(text, color);
+}
+
+void OpenBook::fillAboutView()
+{
+    lblVersion->setText(QStringLiteral("Версия: ") + QString::number(kVersionMajor) +
+                        QLatin1Char('.') + QString::number(kVersionMinor));
+    lblAbout->setText(productName());
+    lblHistory->setText(programDescription());
+    lblabou->setText(storeText(m_eofId + store_offset::Credits));
+    lblWeb->setText(storeText(m_eofId + store_offset::WebLink));
+    lblZak->setText(storeText(m_eofId + store_offset::FirstAboutText));
+    lblThen->setText(storeText(m_eofId + store_offset::SecondAboutText));
+    lblOk->setText(storeText(m_eofId + store_offset::Ok));
+    lblMail->setText(storeText(m_eofId + store_offset::MailLink));
+}
+
+QString OpenBook::storeText(int id) const
+{
+    // Every caller keeps its ids inside the book, so a miss is a broken build, not a reader's
+    // doing; show nothing rather than a wrong text.
+    return m_context.store.StoreText(id).value_or(QString());
+}
+
+void OpenBook::List()
+{
+    const auto eofId = scanToEndMarker(m_context.store, [this](int, const QString& text) {
+        lstOgl->addItem(contentsEntry(text));
+    });
+    m_eofId = eofId.value_or(m_context.store.entryCount() + 1);
+}
+
+void OpenBook::ShowSpread()
+{
+    if (aboutViewShown())
+        return;
+    const PageNumber page = m_currentPage;
+    const NavigationLabels labels = navigationLabelsFor(page, m_eofId);
+    LblBack->setVisible(labels.backVisible);
+    LblNext->setVisible(labels.nextVisible);
+    const auto showPage = [this](QLabel* pageLabel, int id) {
+        const QString stored = storeText(id);
+        pageLabel->setProperty(kStoredTextProperty, stored);
+        pageLabel->setText(textForDisplay(stored));
+    };
+    showPage(TxtLeft, page);
+    showPage(TxtRight, page + 1);
+    ShowTranslators();
+    LblL->setText(pageCaption(page));
+    LblR->setText(pageCaption(page + 1));
+    LblBack->setText(storeText(m_eofId + store_offset::Previous));
+    LblNext->setText(storeText(m_eofId + store_offset::Next));
+}
+
+void OpenBook::ShowTranslators()
+{
+    const TranslatorPair pair = translatorsForSpread(m_currentPage);
+    Lp->setText(m_context.store.translatorName(pair.left).value_or(QString()));
+    rp->setText(m_context.store.translatorName(pair.right).value_or(QString()));
+}
+
+bool OpenBook::aboutViewShown() const { return !lblOk->isHidden(); }
+
+QString OpenBook::languagePath() const { return Label2->text(); }
+
+void OpenBook::setLanguagePath(const QString& path) { Label2->setText(path); }
+
+void OpenBook::setBookViewVisible(bool visible)
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{TxtLeft, TxtRight, LblL, LblR, LblExit, rp, Lp})
+        control->setVisible(visible);
+    for (QWidget* control : std::initializer_list<QWidget*>{lblabou, lblAbout, lblOk, lblThen, lblMail,
+                                                            Line1, Line3, lblZak, lblHistory,
+                                                            lblVersion, lblWeb})
+        control->setVisible(!visible);
+    for (QAction* item : {m_menu.sir, m_menu.lang, m_menu.BMark->menuAction(), m_menu.FindTx,
+                          m_menu.MsWordApp, m_menu.OGL, m_menu.Prt, m_menu.I1, m_menu.SaveAs,
+                          m_menu.Fonts, m_menu.FindPg, m_menu.About})
+        item->setVisible(visible);
+    m_menu.Back->setVisible(!visible);
+}
+
+void OpenBook::lblOk_Click()
+{
+    setWindowTitle(programTitle());
+    m_menu.Menupopup->menuAction()->setVisible(true);
+    setBookViewVisible(true);
+    ShowSpread();
+}
+
+void OpenBook::About_Click()
+{
+    setBookViewVisible(false);
+    LblNext->hide();
+    LblBack->hide();
+    // The language pass that follows sets the About title from the language module;
+    // until it runs the title is the built-in one.
+    setWindowTitle(QStringLiteral("About ") + productName());
+}
+
+void OpenBook::LblBack_Click()
+{
+    lstOgl->hide();
+    if (const auto page = previousSpread(m_currentPage)) {
+        m_currentPage = *page;
+        ShowSpread();
+    }
+}
+
+void OpenBook::LblNext_Click()
+{
+    lstOgl->hide();
+    if (const auto page = nextSpread(m_currentPage, m_eofId)) {
+        m_currentPage = *page;
+        ShowSpread();
+    }
+}
+
+void OpenBook::imgopenbook_KeyDown(int key)
+{
+    if (aboutViewShown())
+        return;
+    switch (key) {
+    case Qt::Key_Left: LblBack_Click(); break;
+    case Qt::Key_Right: LblNext_Click(); break;
+    case Qt::Key_Escape: showMinimized(); break;
+    default: break;
+    }
+}
+
+void OpenBook::showContentsList() { lstOgl->show(); }
+
+void OpenBook::goToSelectedEntry()
+{
+    const QList<QListWidgetItem*> selected = lstOgl->selectedItems();
+    if (selected.isEmpty())
+        return;
+    m_currentPage = spreadHolding(lstOgl->row(selected.constFirst()) + 1);
+    lstOgl->hide();
+    ShowSpread();
+}
+
+bool OpenBook::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lstOgl && event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: goToSelectedEntry(); return true;
+        case Qt::Key_Escape: lstOgl->hide(); return true;
+        default: break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void OpenBook::wheelEvent(QWheelEvent* event)
+{
+    event->accept();
+    if (lstOgl->isVisible() && lstOgl->hasFocus()) {
+        // The focused contents list scrolls; the book stays where it is.
+        QScrollBar* bar = lstOgl->verticalScrollBar();
+        bar->setValue(bar->value() - event->angleDelta().y() / 40);
+        return;
+    }
+    const WheelInput input{event->angleDelta().y(),
+                           event->modifiers() != Qt::NoModifier || event->buttons() != Qt::NoButton};
+    m_wheelDirection = wheelDirectionAfter(m_wheelDirection, input);
+    const WheelStepResult step = WheelStep(m_wheelDirection, m_currentPage, m_eofId);
+    if (step.kind == WheelStepResult::Kind::ShowSpread) {
+        m_currentPage = step.page;
+        ShowSpread();
+    }
+}
+
+void OpenBook::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton)
+        openPopupMenu(event->globalPosition().toPoint());
+}
+
+void OpenBook::openPopupMenu(QPoint)
+{
+    // The context menu opens here once it is built.
+}
+
+void OpenBook::exitProgram()
+{
+    // The context menu's hook is removed here, before the program ends.
+    m_context.platform.endProgram();
+}
+
+void OpenBook::closeEvent(QCloseEvent* event)
+{
+    exitProgram();
+    event->accept();
+}
+
+} // namespace rubai

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "book/OpenBookMenu.h"
+#include "book/SpreadNavigation.h"
+#include "book/WheelRule.h"
+
+#include <QMainWindow>
+
+class QFrame;
+class QLabel;
+class QListWidget;
+
+namespace rubai {
+
+struct AppContext;
+class BookPicture;
+class ClickLabel;
+
+// The main window: the open book with the current spread on it, and, on the same picture,
+// the About view. It owns the reading state every other window moves: CurrentPage, EofId,
+// the About-view flag and the hidden labels that hold the settings read at load.
+class OpenBook final : public QMainWindow
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(OpenBook)
+
+public:
+    // Builds the window and runs its load sequence; the caller shows it.
+    explicit OpenBook(AppContext& context, QWidget* parent = nullptr);
+    ~OpenBook() override;
+
+    // Shows the spread of CurrentPage; does nothing while the About view is shown.
+    void ShowSpread();
+
+    PageNumber currentPage() const { return m_currentPage; }
+    // Moves CurrentPage without showing the spread (the caller decides when to redraw).
+    void setCurrentPage(PageNumber page) { m_currentPage = page; }
+    int eofId() const { return m_eofId; }
+    bool aboutViewShown() const;
+
+    // Fills the contents list with every rubai before the end marker and sets EofId.
+    void List();
+
+    // The path of the current language module (kept in the hidden label Label2).
+    QString languagePath() const;
+    void setLanguagePath(const QString& path);
+
+    // The two faces of the window.
+    void lblOk_Click();
+    void About_Click();
+
+    // Ends the program, as the clasp, the Exit item and closing the window do.
+    void exitProgram();
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createBookView();
+    void createAboutView();
+    void createHiddenLabels();
+    void connectMenu();
+    void Form_Load();
+    void applyTextAppearance();
+    void fillAboutView();
+    void ShowTranslators();
+    void showContentsList();
+    void goToSelectedEntry();
+    void LblBack_Click();
+    void LblNext_Click();
+    void imgopenbook_KeyDown(int key);
+    void openPopupMenu(QPoint globalPosition);
+    void setBookViewVisible(bool visible);
+    QString storeText(int id) const;
+
+    AppContext& m_context;
+    PageNumber m_currentPage = 1;
+    int m_eofId = 0;
+    WheelDirection m_wheelDirection = WheelDirection::None;
+
+    OpenBookMenu m_menu;
+    BookPicture* imgopenbook = nullptr;
+    // Book view
+    ClickLabel* TxtLeft = nullptr;
+    ClickLabel* TxtRight = nullptr;
+    QLabel* Lp = nullptr;
+    QLabel* rp = nullptr;
+    QLabel* LblL = nullptr;
+    QLabel* LblR = nullptr;
+    ClickLabel* LblBack = nullptr;
+    ClickLabel* LblNext = nullptr;
+    ClickLabel* LblExit = nullptr;
+    QListWidget* lstOgl = nullptr;
+    // About view
+    QLabel* lblHistory = nullptr;
+    QFrame* Line1 = nullptr;
+    QLabel* lblThen = nullptr;
+    QFrame* Line3 = nullptr;
+    QLabel* lblZak = nullptr;
+    QLabel* lblAbout = nullptr;
+    QLabel* lblVersion = nullptr;
+    QLabel* lblabou = nullptr;
+    ClickLabel* lblOk = nullptr;
+    ClickLabel* lblWeb = nullptr;
+    ClickLabel* lblMail = nullptr;
+    // Hidden labels that hold the settings read at load
+    QLabel* Label1 = nullptr; // text face name
+    QLabel* Label2 = nullptr; // LanguagePath
+    QLabel* Label3 = nullptr; // text size
+    QLabel* Label4 = nullptr; // text colour, decimal 0x00BBGGRR
+};
+
+} // namespace rubai

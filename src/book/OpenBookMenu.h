@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+namespace rubai {
+
+// The main window's menu bar. Every item carries its control name as objectName and the
+// language key its caption comes from; until a language module is applied the items show
+// built-in English captions.
+struct OpenBookMenu
+{
+    QMenu* Menupopup = nullptr;
+    QAction* OGL = nullptr;
+    QAction* FindPg = nullptr;
+    QAction* sir = nullptr;
+    QAction* FindTx = nullptr;
+    QAction* lan = nullptr;
+    QMenu* IF = nullptr;
+    QAction* Ru = nullptr;
+    QAction* En = nullptr;
+    QAction* I1 = nullptr;
+    QAction* SaveAs = nullptr;
+    QAction* MsWordApp = nullptr;
+    QAction* Fonts = nullptr;
+    QAction* Prt = nullptr;
+    QAction* Back = nullptr;
+    QAction* I3 = nullptr;
+    QAction* Xit = nullptr;
+    QMenu* BMark = nullptr;
+    QAction* BMList = nullptr;
+    QAction* BMSet = nullptr;
+    QAction* BMGo = nullptr;
+    QAction* BMDel = nullptr;
+    QAction* lang = nullptr;
+    QAction* About = nullptr;
+};
+
+// Builds the items into menuBar in their order.
+OpenBookMenu buildOpenBookMenu(QMenuBar* menuBar);
+
+// The language key of a menu item's caption ("L3" for OGL), empty for separators.
+QString captionKeyOf(const QAction* action);
+
+} // namespace rubai

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/Pointer.h"
+
+#include <QPixmap>
+
+namespace rubai {
+namespace {
+
+constexpr int kPointerHotSpotX = 6;
+constexpr int kPointerHotSpotY = 1;
+
+} // namespace
+
+QCursor linkPointer()
+{
+    const QPixmap picture(QStringLiteral(":/images/pointer.png"));
+    if (picture.isNull())
+        return QCursor(Qt::PointingHandCursor);
+    // The hot spot sits on the tip of the pointing finger.
+    return QCursor(picture, kPointerHotSpotX, kPointerHotSpotY);
+}
+
+} // namespace rubai

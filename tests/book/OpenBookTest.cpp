@@ -1,0 +1,285 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "book/OpenBook.h"
+
+#include "app/AppContext.h"
+#include "app/ProductIdentity.h"
+#include "app/TextFace.h"
+#include "book/RubaiStore.h"
+#include "support/ScriptedPlatform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace rubai {
+namespace {
+
+class OpenBookTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        registerTextFace();
+        book = std::make_unique<OpenBook>(context);
+        book->show();
+    }
+
+    template <typename T = QWidget> T* control(const char* name) const
+    {
+        T* found = book->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QString text(const char* name) const { return control<QLabel>(name)->text(); }
+    bool shown(const char* name) const { return control(name)->isVisible(); }
+    void click(const char* name) const { QTest::mouseClick(control(name), Qt::LeftButton); }
+    void key(Qt::Key k) const { QTest::keyClick(control("imgopenbook"), k); }
+    void menu(const char* name) const { control<QAction>(name)->trigger(); }
+    QString translator(int n) const { return *store.translatorName(n); }
+
+    // A wheel turn over the page. The page passes wheel events up to the window; a
+    // synthetic event is not passed up, so it goes to the window directly.
+    void wheel(int delta, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
+    {
+        const QPointF at(300, 200);
+        QWheelEvent event(at, book->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(book.get(), &event);
+    }
+
+    // Picks a rubai from the contents list with Enter, as a reader would.
+    void pick(int rubai) const
+    {
+        menu("OGL");
+        auto* list = control<QListWidget>("lstOgl");
+        list->setCurrentRow(rubai - 1);
+        QTest::keyClick(list, Qt::Key_Return);
+    }
+
+    QTemporaryDir programFolder;
+    QTemporaryDir workingFolder;
+    test::ScriptedPlatform platform;
+    const RubaiStore store;
+    AppContext context{programFolder.path(), workingFolder.path(), store, platform};
+    std::unique_ptr<OpenBook> book;
+};
+
+TEST_F(OpenBookTest, OpensOnTheFirstSpread)
+{
+    EXPECT_EQ(book->windowTitle(), QStringLiteral("Tarvil Рубаи 2.4"));
+    EXPECT_EQ(book->currentPage(), 1);
+    EXPECT_EQ(book->eofId(), 2633);
+    EXPECT_FALSE(shown("LblBack"));
+    EXPECT_TRUE(shown("LblNext"));
+    EXPECT_EQ(text("LblNext"), QStringLiteral("Следующее"));
+    EXPECT_EQ(text("LblL"), QStringLiteral(" 1"));
+    EXPECT_EQ(text("LblR"), QStringLiteral(" 2"));
+    EXPECT_EQ(text("Lp"), translator(1));
+    EXPECT_EQ(text("rp"), translator(1));
+    EXPECT_FALSE(shown("lblOk"));
+    EXPECT_FALSE(shown("lstOgl"));
+    EXPECT_FALSE(control<QAction>("Back")->isVisible());
+    EXPECT_FALSE(control<QAction>("BMGo")->isVisible());
+    EXPECT_FALSE(control<QAction>("BMDel")->isVisible());
+
+    const QString first = *store.StoreText(1);
+    EXPECT_EQ(text("TxtLeft"), textForDisplay(first));
+    EXPECT_FALSE(text("TxtLeft").contains(QLatin1Char('\r')));
+
+    auto* list = control<QListWidget>("lstOgl");
+    ASSERT_EQ(list->count(), 2632);
+    EXPECT_EQ(list->item(0)->text(), first.left(27) + QStringLiteral("..."));
+}
+
+TEST_F(OpenBookTest, PreviousAndNextWalkTheBookAndStopAtItsEnds)
+{
+    click("LblNext");
+    EXPECT_EQ(book->currentPage(), 3);
+    EXPECT_TRUE(shown("LblBack"));
+    click("LblBack");
+    EXPECT_EQ(book->currentPage(), 1);
+    EXPECT_FALSE(shown("LblBack")); // Previous from spread 3 hides it again
+
+    key(Qt::Key_Left); // nothing before spread 1
+    EXPECT_EQ(book->currentPage(), 1);
+    key(Qt::Key_Right);
+    EXPECT_EQ(text("LblL"), QStringLiteral(" 3"));
+
+    pick(2629);
+    click("LblNext");
+    EXPECT_EQ(book->currentPage(), 2631);
+    EXPECT_FALSE(shown("LblNext"));
+    EXPECT_EQ(text("LblL"), QStringLiteral(" 2631"));
+    EXPECT_EQ(text("LblR"), QStringLiteral(" 2632"));
+    key(Qt::Key_Right);
+    wheel(-120);
+    EXPECT_EQ(book->currentPage(), 2631);
+
+    pick(1); // straight back to the start shows Next again
+    EXPECT_TRUE(shown("LblNext"));
+    EXPECT_FALSE(shown("LblBack"));
+}
+
+TEST_F(OpenBookTest, TranslatorNamesFollowTheSpread)
+{
+    const struct
+    {
+        int rubai;
+        int left;
+        int right;
+    } cases[] = {{17, 3, 4}, {19, 4, 4}, {621, 9, 10}, {625, 10, 11}, {629, 11, 12},
+                 {1307, 30, 31}, {1309, 32, 32}, {1658, 41, 42}, {1659, 42, 42}, {2632, 47, 47}};
+    for (const auto& c : cases) {
+        pick(c.rubai);
+        EXPECT_EQ(text("Lp"), translator(c.left)) << c.rubai;
+        EXPECT_EQ(text("rp"), translator(c.right)) << c.rubai;
+    }
+}
+
+TEST_F(OpenBookTest, ContentsListGoesToTheSpreadHoldingThePick)
+{
+    for (const auto& [rubai, spread] : {std::pair{2, 1}, {3, 3}, {2632, 2631}}) {
+        pick(rubai);
+        EXPECT_EQ(book->currentPage(), spread) << rubai;
+        EXPECT_FALSE(shown("lstOgl"));
+    }
+    menu("OGL"); // shown again, the last pick still selected
+    auto* list = control<QListWidget>("lstOgl");
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->selectedItems().value(0), list->item(2631));
+
+    QTest::keyClick(list, Qt::Key_Escape);
+    EXPECT_FALSE(list->isVisible());
+}
+
+TEST_F(OpenBookTest, EnterWithNothingSelectedKeepsTheListOpen)
+{
+    menu("OGL");
+    auto* list = control<QListWidget>("lstOgl");
+    list->clearSelection();
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(book->currentPage(), 1);
+}
+
+TEST_F(OpenBookTest, ClicksOnThePageOrMovesPutTheListAway)
+{
+    menu("OGL");
+    click("TxtRight");
+    EXPECT_FALSE(shown("lstOgl"));
+    menu("OGL");
+    click("LblNext");
+    EXPECT_FALSE(shown("lstOgl"));
+}
+
+TEST_F(OpenBookTest, WheelNotchesSetTheDirectionAndEveryEventMovesOneSpread)
+{
+    wheel(-120, Qt::ControlModifier); // no direction yet: the same spread again
+    EXPECT_EQ(book->currentPage(), 1);
+    wheel(-120);
+    EXPECT_EQ(book->currentPage(), 3);
+    wheel(120, Qt::ShiftModifier); // a held key repeats the last direction
+    EXPECT_EQ(book->currentPage(), 5);
+    wheel(-480); // not a notch: one spread, not four
+    EXPECT_EQ(book->currentPage(), 7);
+    EXPECT_EQ(text("LblL"), QStringLiteral(" 7"));
+    wheel(240);
+    EXPECT_EQ(book->currentPage(), 5);
+}
+
+TEST_F(OpenBookTest, AboutViewHoldsTheSpreadButTheWheelStillMovesIt)
+{
+    click("LblNext");
+    menu("About");
+    EXPECT_TRUE(shown("lblOk"));
+    EXPECT_FALSE(shown("TxtLeft"));
+    EXPECT_FALSE(shown("LblNext"));
+    EXPECT_TRUE(control<QAction>("Back")->isVisible());
+    EXPECT_FALSE(control<QAction>("OGL")->isVisible());
+    EXPECT_EQ(text("lblOk"), QStringLiteral("OK"));
+    EXPECT_EQ(text("lblVersion"), QStringLiteral("Версия: 2.4"));
+    EXPECT_EQ(text("lblabou"), *store.StoreText(2634));
+
+    book->ShowSpread();
+    key(Qt::Key_Right);
+    EXPECT_EQ(book->currentPage(), 3);
+    EXPECT_EQ(text("LblL"), QStringLiteral(" 3"));
+    wheel(-120);
+    EXPECT_EQ(book->currentPage(), 5);
+    EXPECT_EQ(text("LblL"), QStringLiteral(" 3")); // not redrawn
+
+    click("lblOk");
+    EXPECT_EQ(book->windowTitle(), QStringLiteral("Tarvil Рубаи 2.4"));
+    EXPECT_EQ(text("LblL"), QStringLiteral(" 5"));
+    EXPECT_FALSE(shown("lblOk"));
+}
+
+TEST_F(OpenBookTest, MovedPageWithStaleLabelsKeepsItsBounds)
+{
+    // A draw can move CurrentPage to the last spread while spread 1 is on screen.
+    book->setCurrentPage(2631);
+    click("LblNext");
+    key(Qt::Key_Right);
+    wheel(-120);
+    EXPECT_EQ(book->currentPage(), 2631);
+    EXPECT_EQ(text("LblL"), QStringLiteral(" 1"));
+    click("LblNext"); // still on screen from spread 1
+    click("LblBack");
+    EXPECT_EQ(book->currentPage(), 2629);
+    EXPECT_EQ(text("LblL"), QStringLiteral(" 2629"));
+}
+
+TEST_F(OpenBookTest, AboutLinksGoThroughTheDesktop)
+{
+    menu("About");
+    click("lblWeb");
+    click("lblMail");
+    ASSERT_EQ(platform.opened.size(), 2);
+    EXPECT_EQ(platform.opened[0], projectWebAddress());
+    EXPECT_TRUE(platform.opened[1].startsWith(QStringLiteral("mailto:")));
+    EXPECT_TRUE(platform.opened[1].endsWith(QStringLiteral("&Subject=Tarvil%20(Программа%202.4.72)")));
+
+    menu("lang");
+    ASSERT_EQ(platform.started.size(), 1u);
+    EXPECT_EQ(platform.started[0].program, workingFolder.path() + QStringLiteral("/lang.exe"));
+}
+
+TEST_F(OpenBookTest, ClaspExitItemAndClosingAllEndTheProgram)
+{
+    click("LblExit");
+    EXPECT_EQ(platform.endRequests, 1);
+    menu("Xit");
+    EXPECT_EQ(platform.endRequests, 2);
+    book->close();
+    EXPECT_EQ(platform.endRequests, 3);
+}
+
+TEST_F(OpenBookTest, EscMinimisesAndTheWindowDoesNotGrowPastTheBook)
+{
+    book->resize(2000, 2000);
+    EXPECT_LE(book->width(), 666);
+    EXPECT_LE(book->height(), 535);
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(book->isMinimized());
+}
+
+TEST_F(OpenBookTest, LabelsShowLineBreaksWhileTheStoreKeepsItsBytes)
+{
+    pick(1741);
+    const QString shown = text("TxtRight");
+    EXPECT_FALSE(shown.contains(QLatin1Char('\r')));
+    EXPECT_EQ(shown, textForDisplay(*store.StoreText(1742)));
+    EXPECT_FALSE(text("TxtLeft").contains(QLatin1Char('\r')));
+    EXPECT_TRUE(store.StoreText(1741)->endsWith(QStringLiteral("\r\n\r\n\r")));
+}
+
+} // namespace
+} // namespace rubai
