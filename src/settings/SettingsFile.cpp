@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "settings/SettingsFile.h"
+
+namespace rubai {
+namespace {
+
+constexpr int kSettingsBuffer = 255;
+
+} // namespace
+
+QString DefaultModulePath(const QString& programFolder)
+{
+    return programFolder + QStringLiteral("/language/eng.lng");
+}
+
+SettingsFile::SettingsFile(const QString& programFolder)
+    : m_programFolder(programFolder), m_file(programFolder + QStringLiteral("/qel2.ini"))
+{
+}
+
+QString SettingsFile::defaultFontName() { return QStringLiteral("PresentScript"); }
+QString SettingsFile::defaultFontSize() { return QStringLiteral("14"); }
+QString SettingsFile::defaultForeColor() { return QStringLiteral("0"); }
+
+QString SettingsFile::readFont() const
+{
+    return m_file.read(QStringLiteral("general"), QStringLiteral("Font"), defaultFontName(), kSettingsBuffer);
+}
+
+QString SettingsFile::readFontSize() const
+{
+    return m_file.read(QStringLiteral("general"), QStringLiteral("FontSize"), defaultFontSize(),
+                       kSettingsBuffer);
+}
+
+QString SettingsFile::readForeColor() const
+{
+    return m_file.read(QStringLiteral("FontColor"), QStringLiteral("ForeColor"), defaultForeColor(),
+                       kSettingsBuffer);
+}
+
+QString SettingsFile::readLanguage() const
+{
+    return m_file.read(QStringLiteral("Interface"), QStringLiteral("language"),
+                       DefaultModulePath(m_programFolder), kSettingsBuffer);
+}
+
+void SettingsFile::writeForeColor(const QString& value) const
+{
+    m_file.write(QStringLiteral("FontColor"), QStringLiteral("ForeColor"), value);
+}
+
+void SettingsFile::writeFont(const QString& value) const
+{
+    m_file.write(QStringLiteral("General"), QStringLiteral("Font"), value);
+}
+
+void SettingsFile::writeFontSize(const QString& value) const
+{
+    m_file.write(QStringLiteral("General"), QStringLiteral("FontSize"), value);
+}
+
+void SettingsFile::writeLanguage(const QString& value) const
+{
+    m_file.write(QStringLiteral("Interface"), QStringLiteral("language"), value);
+}
+
+} // namespace rubai

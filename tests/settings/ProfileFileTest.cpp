@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "settings/ProfileFile.h"
+#include "settings/SettingsFile.h"
+#include "support/TempFiles.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace rubai {
+namespace {
+
+using test::readBytes;
+using test::writeBytes;
+
+class ProfileFileTest : public ::testing::Test
+{
+protected:
+    QString path() const { return folder.filePath(QStringLiteral("profile.ini")); }
+    QTemporaryDir folder;
+};
+
+struct ReadCase
+{
+    const char* name;
+    QByteArray file; // empty: no file at all
+    const char* section;
+    const char* key;
+    QString expected;
+    int buffer = 255;
+};
+
+TEST_F(ProfileFileTest, ReadsByTheProfileRules)
+{
+    const QString longValue(300, QLatin1Char('x'));
+    const ReadCase cases[] = {
+        {"plain", "[general]\r\nFont=Arial\r\n", "general", "Font", QStringLiteral("Arial")},
+        {"names ignore case", "[GENERAL]\r\nfont=Arial\r\n", "General", "FONT", QStringLiteral("Arial")},
+        {"blanks around names and values", "  [ general ]  \r\n  Font  =  Times New Roman  \r\n",
+         "general", "Font", QStringLiteral("Times New Roman")},
+        {"quotes come off a quoted value", "[g]\r\nFont=\"  Arial  \"\r\n", "g", "Font",
+         QStringLiteral("  Arial  ")},
+        {"single quotes too", "[g]\r\nFont='Arial'\r\n", "g", "Font", QStringLiteral("Arial")},
+        {"an unmatched quote stays", "[g]\r\nFont=\"Arial\r\n", "g", "Font", QStringLiteral("\"Arial")},
+        {"first section wins", "[g]\nFont=A\n[G]\nFont=B\nSize=9\n", "g", "Font", QStringLiteral("A")},
+        {"a later duplicate section is not searched", "[g]\nFont=A\n[G]\nSize=9\n", "g", "Size",
+         QStringLiteral("default")},
+        {"first key wins", "[g]\nFont=A\nfont=B\n", "g", "Font", QStringLiteral("A")},
+        {"empty value is not the default", "[g]\nFont=\n", "g", "Font", QString()},
+        {"equals sign inside the value", "[g]\nFont = a = b\n", "g", "Font", QStringLiteral("a = b")},
+        {"keys before any section belong to none", "Font=A\n[g]\n", "g", "Font", QStringLiteral("default")},
+        {"missing key", "[g]\nSize=9\n", "g", "Font", QStringLiteral("default")},
+        {"missing section", "[h]\nFont=A\n", "g", "Font", QStringLiteral("default")},
+        {"missing file", QByteArray(), "g", "Font", QStringLiteral("default")},
+        {"no line end at the end", "[g]\r\nFont=Arial", "g", "Font", QStringLiteral("Arial")},
+        {"Windows-1251 bytes", "[Language1]\r\nL1=\xCA\xED\xE8\xE3\xE0 \xB8\r\n", "Language1", "L1",
+         QStringLiteral("Книга ё")},
+        {"UTF-8 bytes", "[Language1]\r\nL1=Книга ё\r\n", "language1", "l1", QStringLiteral("Книга ё")},
+        {"byte-order mark before the first section", "\xEF\xBB\xBF[g]\r\nFont=A\r\n", "g", "Font",
+         QStringLiteral("A")},
+        {"settings values are cut to 254", "[g]\nKey=" + longValue.toUtf8() + "\n", "g", "Key",
+         longValue.left(254)},
+        {"module texts are cut to 1023", "[g]\nKey=" + QByteArray(1500, 'y') + "\n", "g", "Key",
+         QString(1023, QLatin1Char('y')), 1024},
+    };
+    for (const ReadCase& c : cases) {
+        QFile::remove(path());
+        if (!c.file.isEmpty())
+            writeBytes(path(), c.file);
+        EXPECT_EQ(ProfileFile(path()).read(QLatin1String(c.section), QLatin1String(c.key),
+                                           QStringLiteral("default"), c.buffer),
+                  c.expected)
+            << c.name;
+    }
+}
+
+struct WriteCase
+{
+    const char* name;
+    QByteArray before; // empty: no file
+    const char* section;
+    const char* key;
+    const char* value;
+    QByteArray after;
+};
+
+TEST_F(ProfileFileTest, WritesChangeOnlyWhatTheyMust)
+{
+    const WriteCase cases[] = {
+        {"creates a missing file", QByteArray(), "General", "Font", "Arial",
+         "[General]\r\nFont=Arial\r\n"},
+        {"replaces a value in place and keeps everything else",
+         "; my notes\r\n[Interface]\nlanguage=/x/rus.lng\r\n[general]\r\n  font = Old  \r\nOther=1\r\n",
+         "General", "Font", "New",
+         "; my notes\r\n[Interface]\nlanguage=/x/rus.lng\r\n[general]\r\n  font =New\r\nOther=1\r\n"},
+        {"adds a key after the section's last entry",
+         "[General]\r\nFont=A\r\n\r\n[FontColor]\r\nForeColor=0\r\n", "general", "FontSize", "14",
+         "[General]\r\nFont=A\r\nFontSize=14\r\n\r\n[FontColor]\r\nForeColor=0\r\n"},
+        {"adds a missing section at the end", "[General]\r\nFont=A", "Interface", "language", "/p/eng.lng",
+         "[General]\r\nFont=A\r\n[Interface]\r\nlanguage=/p/eng.lng\r\n"},
+        {"writes into the first of two sections", "[g]\r\nA=1\r\n[G]\r\nB=2\r\n", "G", "B", "3",
+         "[g]\r\nA=1\r\nB=3\r\n[G]\r\nB=2\r\n"},
+        {"leaves Windows-1251 lines as they are", "[general]\r\nlang=\xD0\xF3\xF1\xF1\xEA\xE8\xE9\r\n",
+         "general", "Authors", "Команда", "[general]\r\nlang=\xD0\xF3\xF1\xF1\xEA\xE8\xE9\r\nAuthors=Команда\r\n"},
+    };
+    for (const WriteCase& c : cases) {
+        QFile::remove(path());
+        if (!c.before.isEmpty())
+            writeBytes(path(), c.before);
+        EXPECT_TRUE(ProfileFile(path()).write(QLatin1String(c.section), QLatin1String(c.key),
+                                              QString::fromUtf8(c.value)))
+            << c.name;
+        EXPECT_EQ(readBytes(path()), c.after) << c.name;
+    }
+}
+
+TEST_F(ProfileFileTest, WrittenTextReadsBackNextToOldEncodedLines)
+{
+    writeBytes(path(), "[general]\r\nlang=\xD0\xF3\xF1\xF1\xEA\xE8\xE9\r\nAuthors=x\r\n");
+    const ProfileFile file(path());
+    file.write(QStringLiteral("general"), QStringLiteral("Authors"), QStringLiteral("Тарас Ёлкин"));
+    EXPECT_EQ(file.read(QStringLiteral("general"), QStringLiteral("lang"), {}, 255), QStringLiteral("Русский"));
+    EXPECT_EQ(file.read(QStringLiteral("general"), QStringLiteral("Authors"), {}, 255),
+              QStringLiteral("Тарас Ёлкин"));
+}
+
+TEST_F(ProfileFileTest, WriteToAnUnwritableFolderReportsFailure)
+{
+    EXPECT_FALSE(ProfileFile(folder.filePath(QStringLiteral("no/such/folder/x.ini")))
+                     .write(QStringLiteral("g"), QStringLiteral("k"), QStringLiteral("v")));
+}
+
+TEST(SettingsFile, FontSaveOnAFreshFolderLaysOutTheFileInWriteOrder)
+{
+    QTemporaryDir folder;
+    const SettingsFile settings(folder.path());
+    EXPECT_EQ(settings.readFont(), QStringLiteral("PresentScript"));
+    EXPECT_EQ(settings.readFontSize(), QStringLiteral("14"));
+    EXPECT_EQ(settings.readForeColor(), QStringLiteral("0"));
+    EXPECT_EQ(settings.readLanguage(), folder.path() + QStringLiteral("/language/eng.lng"));
+
+    for (int save = 0; save < 2; ++save) { // saving twice leaves one line of each
+        settings.writeForeColor(QStringLiteral("255"));
+        settings.writeFont(QStringLiteral("DejaVu Serif"));
+        settings.writeFontSize(QStringLiteral("16"));
+    }
+    settings.writeLanguage(folder.path() + QStringLiteral("/language/rus.lng"));
+    EXPECT_EQ(readBytes(settings.path()),
+              "[FontColor]\r\nForeColor=255\r\n[General]\r\nFont=DejaVu Serif\r\nFontSize=16\r\n"
+              "[Interface]\r\nlanguage=" + folder.path().toUtf8() + "/language/rus.lng\r\n");
+    EXPECT_EQ(settings.readFont(), QStringLiteral("DejaVu Serif")); // read as "general"
+}
+
+} // namespace
+} // namespace rubai
