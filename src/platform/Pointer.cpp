@@ -6,7 +6,7 @@
 namespace rubai {
 namespace {
 
-constexpr int kPointerHotSpotX = 6;
+constexpr int kPointerHotSpotX = 10;
 constexpr int kPointerHotSpotY = 1;
 
 } // namespace

@@ -1,0 +1,1 @@
+"""Procedural pictures of the reader: the open book, the splash and the pointer."""
