@@ -8,6 +8,10 @@
 #include "book/BookPicture.h"
 #include "book/RubaiStore.h"
 #include "book/TranslatorTable.h"
+#include "lang/LanguageChooser.h"
+#include "settings/FontDialog.h"
+#include "settings/FontStyle.h"
+#include "settings/SettingsFile.h"
 #include "platform/ClickLabel.h"
 #include "platform/Color.h"
 #include "platform/Platform.h"
@@ -15,6 +19,7 @@
 #include "platform/Twips.h"
 
 #include <QCloseEvent>
+#include <QDialog>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -77,9 +82,12 @@ void setTextColor(QWidget* widget, RgbColor color)
 
 } // namespace
 
-OpenBook::OpenBook(AppContext& context, QWidget* parent) : QMainWindow(parent), m_context(context)
+OpenBook::OpenBook(AppContext& context, QWidget* parent)
+    : QMainWindow(parent), m_context(context),
+      m_languagePass(m_forms, DefaultModulePath(context.programFolder))
 {
     setObjectName(QStringLiteral("OpenBook"));
+    m_forms.adopt(objectName(), this);
     setFont(textFont(12, true)); // the window font every control without its own takes
 
     auto* client = new QWidget(this);
@@ -94,6 +102,7 @@ OpenBook::OpenBook(AppContext& context, QWidget* parent) : QMainWindow(parent), 
     createAboutView();
     createHiddenLabels();
     connectMenu();
+    registerDialogs();
 
     const int menuHeight = menuBar()->sizeHint().height();
     resize(kClientSize.width(), kClientSize.height() + menuHeight);
@@ -213,21 +222,45 @@ void OpenBook::connectMenu()
         // A separate program beside the book; when it is not there nothing happens.
         m_context.platform.startProgram(m_context.workingFolder + QStringLiteral("/lang.exe"), {}, {});
     });
+    connect(m_menu.lan, &QAction::triggered, this, [this] { showDialog(QStringLiteral("frmLang")); });
+    connect(m_menu.Fonts, &QAction::triggered, this, [this] { showDialog(QStringLiteral("font1")); });
     // Wired by the windows they open, as those are built: FindPg (go-to-number prompt),
-    // sir (range dialog), FindTx (search), lan (language chooser), SaveAs, MsWordApp, Fonts,
-    // Prt, BMList and BMSet. Ru, En, BMGo and BMDel have no action.
+    // sir (range dialog), FindTx (search), SaveAs, MsWordApp, Prt, BMList and BMSet.
+    // Ru, En, BMGo and BMDel have no action.
+}
+
+void OpenBook::registerDialogs()
+{
+    m_forms.addForm(QStringLiteral("font1"), [this] { return new FontDialog(m_context, *this); });
+    m_forms.addForm(QStringLiteral("frmLang"), [this] { return new LanguageChooser(m_context, *this); });
+    m_languagePass.setMainWindowHooks({
+        [this] { return languagePath(); },
+        [this] { return aboutViewShown(); },
+        [this](const QString& title) { setWindowTitle(title); },
+        {}, // the context menu is rebuilt here once it exists
+    });
+}
+
+void OpenBook::showDialog(const QString& name)
+{
+    if (auto* dialog = qobject_cast<QDialog*>(m_forms.touch(name)))
+        m_context.platform.showModal(dialog);
 }
 
 void OpenBook::Form_Load()
 {
-    // 1-2. The text face, size and colour, kept in the hidden labels and applied to the
-    // page texts. Until the settings file is read these are the built-in defaults.
-    Label1->setText(textFaceName());
-    Label3->setText(QStringLiteral("14"));
-    Label4->setText(QStringLiteral("0"));
-    applyTextAppearance();
-
-    // 3. LanguagePath and the first language pass; the pass also creates the dialogs.
+    // 1-3. The text face, size and colour from the settings file, kept in the hidden labels
+    // and applied to the page texts; then the language module and the first language pass,
+    // which also creates every dialog. A value that cannot be applied ends these steps
+    // there: what was applied stays, and the language waits for a later pass.
+    const SettingsFile settings(m_context.programFolder);
+    Label1->setText(settings.readFont());
+    Label3->setText(settings.readFontSize());
+    Label4->setText(settings.readForeColor());
+    if (applyTextAppearance()) {
+        Label2->setText(settings.readLanguage());
+        ApplyLanguage();
+    }
 
     // 4. The splash window closes here.
     // 5. The wheel needs no installing: wheelEvent() below receives it.
@@ -251,19 +284,40 @@ void OpenBook::Form_Load()
     imgopenbook->setFocus();
 }
 
-void OpenBook::applyTextAppearance()
+bool OpenBook::applyTextAppearance()
 {
-    QFont font = TxtLeft->font();
-    font.setFamily(Label1->text());
-    font.setPointSizeF(Label3->text().toDouble());
-    for (QLabel* page : {TxtLeft, TxtRight})
-        page->setFont(font);
-    font.setPointSizeF(Label3->text().toDouble() - 2);
-    for (QLabel* translator : {Lp, rp})
-        translator->setFont(font);
-    const RgbColor color = Label4->text().toUInt();
-    for (QLabel* text : {static_cast<QLabel*>(TxtLeft), static_cast<QLabel*>(TxtRight), Lp, rp})
-        setTextColor(text, color);
+    const auto setFamily = [](QLabel* label, const QString& family) {
+        QFont font = label->font();
+        font.setFamily(family);
+        label->setFont(font);
+    };
+    const auto setSize = [](QLabel* label, double points) {
+        QFont font = label->font();
+        font.setPointSizeF(points);
+        label->setFont(font);
+    };
+    setFamily(TxtLeft, Label1->text());
+    for (QLabel* label : {static_cast<QLabel*>(TxtRight), Lp, rp})
+        setFamily(label, TxtLeft->font().family());
+
+    // A size the panes cannot take (not a number, or too small to leave the translator
+    // names a size) stops here, as does a colour that is not one.
+    const std::optional<double> size = settingsNumber(Label3->text());
+    if (!size || *size <= 0)
+        return false;
+    setSize(TxtLeft, *size);
+    setSize(TxtRight, TxtLeft->font().pointSizeF());
+    if (*size - 2 <= 0)
+        return false;
+    setSize(Lp, *size - 2);
+    setSize(rp, *size - 2);
+
+    const std::optional<RgbColor> color = settingsColor(Label4->text());
+    if (!color)
+        return false;
+    for (QLabel* label : {static_cast<QLabel*>(TxtLeft), static_cast<QLabel*>(TxtRight), Lp, rp})
+        setTextColor(label, *color);
+    return true;
 }
 
 void OpenBook::fillAboutView()
@@ -330,6 +384,12 @@ QString OpenBook::languagePath() const { return Label2->text(); }
 
 void OpenBook::setLanguagePath(const QString& path) { Label2->setText(path); }
 
+ReadingPanes OpenBook::readingPanes() const { return {TxtLeft, TxtRight, Lp, rp}; }
+
+QString OpenBook::leftPageText() const { return TxtLeft->property(kStoredTextProperty).toString(); }
+
+QString OpenBook::rightPageText() const { return TxtRight->property(kStoredTextProperty).toString(); }
+
 void OpenBook::setBookViewVisible(bool visible)
 {
     for (QWidget* control : std::initializer_list<QWidget*>{TxtLeft, TxtRight, LblL, LblR, LblExit, rp, Lp})
@@ -358,9 +418,8 @@ void OpenBook::About_Click()
     setBookViewVisible(false);
     LblNext->hide();
     LblBack->hide();
-    // The language pass that follows sets the About title from the language module;
-    // until it runs the title is the built-in one.
-    setWindowTitle(QStringLiteral("About ") + productName());
+    // With the About view up, the pass also puts the module's About title on the window.
+    ApplyLanguage();
 }
 
 void OpenBook::LblBack_Click()

@@ -4,6 +4,8 @@
 #include "book/OpenBookMenu.h"
 #include "book/SpreadNavigation.h"
 #include "book/WheelRule.h"
+#include "lang/FormRegistry.h"
+#include "lang/LanguagePass.h"
 
 #include <QMainWindow>
 
@@ -16,6 +18,15 @@ namespace rubai {
 struct AppContext;
 class BookPicture;
 class ClickLabel;
+
+// The labels that show the book's text and its translators; the font dialog styles them.
+struct ReadingPanes
+{
+    QLabel* left;
+    QLabel* right;
+    QLabel* leftTranslator;
+    QLabel* rightTranslator;
+};
 
 // The main window: the open book with the current spread on it, and, on the same picture,
 // the About view. It owns the reading state every other window moves: CurrentPage, EofId,
@@ -46,6 +57,17 @@ public:
     QString languagePath() const;
     void setLanguagePath(const QString& path);
 
+    // The program's windows, and the pass that puts the current language into all of them.
+    FormRegistry& forms() { return m_forms; }
+    void ApplyLanguage() { m_languagePass.ApplyLanguage(); }
+    const QString& defaultModulePath() const { return m_languagePass.defaultModulePath(); }
+
+    ReadingPanes readingPanes() const;
+
+    // The stored text on each page as it is on screen, line ends and all.
+    QString leftPageText() const;
+    QString rightPageText() const;
+
     // The two faces of the window.
     void lblOk_Click();
     void About_Click();
@@ -65,7 +87,9 @@ private:
     void createHiddenLabels();
     void connectMenu();
     void Form_Load();
-    void applyTextAppearance();
+    bool applyTextAppearance();
+    void registerDialogs();
+    void showDialog(const QString& name);
     void fillAboutView();
     void ShowTranslators();
     void showContentsList();
@@ -78,6 +102,8 @@ private:
     QString storeText(int id) const;
 
     AppContext& m_context;
+    FormRegistry m_forms;
+    LanguagePass m_languagePass;
     PageNumber m_currentPage = 1;
     int m_eofId = 0;
     WheelDirection m_wheelDirection = WheelDirection::None;

@@ -10,6 +10,7 @@
 
 #include <optional>
 
+class QDialog;
 class QPrinter;
 class QWidget;
 
@@ -26,13 +27,19 @@ struct SaveFileRequest
     QString defaultSuffix;   // added when the reader types a name without one, e.g. "txt"
 };
 
+enum class MessageIcon { None, Information, Exclamation, Critical };
+
 class Platform
 {
 public:
     virtual ~Platform() = default;
 
     // A message with an OK button only. An empty title shows the application title.
-    virtual void messageBox(QWidget* parent, const QString& text, const QString& title) = 0;
+    virtual void messageBox(QWidget* parent, const QString& text, const QString& title,
+                            MessageIcon icon = MessageIcon::None) = 0;
+
+    // Shows one of our own dialogs modally and returns when it is closed.
+    virtual void showModal(QDialog* dialog) = 0;
 
     // A one-line input box with the default answer pre-selected. Cancel gives an empty text,
     // as an input box does.

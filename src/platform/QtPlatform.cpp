@@ -3,7 +3,10 @@
 
 #include "platform/Color.h"
 
+#include <cstdlib>
+
 #include <QApplication>
+#include <QDialog>
 #include <QClipboard>
 #include <QColorDialog>
 #include <QDesktopServices>
@@ -16,17 +19,31 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QThread>
 #include <QUrl>
 
 namespace rubai {
 
 QtPlatform::QtPlatform(QString applicationTitle) : m_applicationTitle(std::move(applicationTitle)) {}
 
-void QtPlatform::messageBox(QWidget* parent, const QString& text, const QString& title)
+void QtPlatform::messageBox(QWidget* parent, const QString& text, const QString& title,
+                            MessageIcon icon)
 {
-    QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? m_applicationTitle : title, text,
-                    QMessageBox::Ok, parent);
+    const QMessageBox::Icon shown = icon == MessageIcon::Information   ? QMessageBox::Information
+                                    : icon == MessageIcon::Exclamation ? QMessageBox::Warning
+                                    : icon == MessageIcon::Critical    ? QMessageBox::Critical
+                                                                       : QMessageBox::NoIcon;
+    // Our texts break lines with CR LF; the box wants plain line feeds.
+    QString shownText = text;
+    shownText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(shown, title.isEmpty() ? m_applicationTitle : title, shownText, QMessageBox::Ok,
+                    parent);
     box.exec();
+}
+
+void QtPlatform::showModal(QDialog* dialog)
+{
+    dialog->exec();
 }
 
 QString QtPlatform::inputBox(QWidget* parent, const QString& prompt, const QString& title,
@@ -97,7 +114,12 @@ void QtPlatform::setClipboardText(const QString& text)
 void QtPlatform::endProgram()
 {
     // Leaves the event loop; main() then returns and the windows are destroyed unasked.
-    QCoreApplication::exit(0);
+    // Before the loop runs (a fatal fault while the main window loads) there is no loop to
+    // leave, so the process ends here.
+    if (QCoreApplication::instance() && QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
+    else
+        std::exit(0);
 }
 
 } // namespace rubai

@@ -11,7 +11,9 @@ class QtPlatform final : public Platform
 public:
     explicit QtPlatform(QString applicationTitle);
 
-    void messageBox(QWidget* parent, const QString& text, const QString& title) override;
+    void messageBox(QWidget* parent, const QString& text, const QString& title,
+                    MessageIcon icon) override;
+    void showModal(QDialog* dialog) override;
     QString inputBox(QWidget* parent, const QString& prompt, const QString& title,
                      const QString& defaultAnswer) override;
     std::optional<QString> saveFileName(QWidget* parent, const SaveFileRequest& request) override;

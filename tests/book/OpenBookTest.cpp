@@ -1,75 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "book/OpenBook.h"
-
-#include "app/AppContext.h"
 #include "app/ProductIdentity.h"
-#include "app/TextFace.h"
-#include "book/RubaiStore.h"
-#include "support/ScriptedPlatform.h"
-
-#include <QAction>
-#include <QApplication>
-#include <QLabel>
-#include <QListWidget>
-#include <QTemporaryDir>
-#include <QTest>
-#include <QWheelEvent>
-
-#include <gtest/gtest.h>
-
-#include <memory>
+#include "support/BookFixture.h"
 
 namespace rubai {
 namespace {
 
-class OpenBookTest : public ::testing::Test
+class OpenBookTest : public test::BookFixture
 {
 protected:
     void SetUp() override
     {
-        registerTextFace();
-        book = std::make_unique<OpenBook>(context);
-        book->show();
+        test::installShippedModules(programFolder.path());
+        startBook();
     }
-
-    template <typename T = QWidget> T* control(const char* name) const
-    {
-        T* found = book->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    QString text(const char* name) const { return control<QLabel>(name)->text(); }
-    bool shown(const char* name) const { return control(name)->isVisible(); }
-    void click(const char* name) const { QTest::mouseClick(control(name), Qt::LeftButton); }
-    void key(Qt::Key k) const { QTest::keyClick(control("imgopenbook"), k); }
-    void menu(const char* name) const { control<QAction>(name)->trigger(); }
-    QString translator(int n) const { return *store.translatorName(n); }
-
-    // A wheel turn over the page. The page passes wheel events up to the window; a
-    // synthetic event is not passed up, so it goes to the window directly.
-    void wheel(int delta, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
-    {
-        const QPointF at(300, 200);
-        QWheelEvent event(at, book->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
-                          modifiers, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(book.get(), &event);
-    }
-
-    // Picks a rubai from the contents list with Enter, as a reader would.
-    void pick(int rubai) const
-    {
-        menu("OGL");
-        auto* list = control<QListWidget>("lstOgl");
-        list->setCurrentRow(rubai - 1);
-        QTest::keyClick(list, Qt::Key_Return);
-    }
-
-    QTemporaryDir programFolder;
-    QTemporaryDir workingFolder;
-    test::ScriptedPlatform platform;
-    const RubaiStore store;
-    AppContext context{programFolder.path(), workingFolder.path(), store, platform};
-    std::unique_ptr<OpenBook> book;
 };
 
 TEST_F(OpenBookTest, OpensOnTheFirstSpread)

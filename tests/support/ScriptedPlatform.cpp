@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/ScriptedPlatform.h"
 
+#include <QDialog>
+
 namespace rubai::test {
 namespace {
 
@@ -15,9 +17,16 @@ template <typename T> T takeFront(std::deque<T>& answers, const T& whenEmpty)
 
 } // namespace
 
-void ScriptedPlatform::messageBox(QWidget*, const QString& text, const QString& title)
+void ScriptedPlatform::messageBox(QWidget*, const QString& text, const QString& title,
+                                  MessageIcon icon)
 {
-    messages.push_back({text, title});
+    messages.push_back({text, title, icon});
+}
+
+void ScriptedPlatform::showModal(QDialog* dialog)
+{
+    ++modalShows;
+    dialog->show();
 }
 
 QString ScriptedPlatform::inputBox(QWidget*, const QString& prompt, const QString& title,

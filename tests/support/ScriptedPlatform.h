@@ -17,6 +17,7 @@ public:
     {
         QString text;
         QString title;
+        MessageIcon icon = MessageIcon::None;
     };
     struct Input
     {
@@ -48,8 +49,12 @@ public:
     std::vector<Started> started;
     QString clipboard;
     int endRequests = 0;
+    int modalShows = 0;
 
-    void messageBox(QWidget* parent, const QString& text, const QString& title) override;
+    void messageBox(QWidget* parent, const QString& text, const QString& title,
+                    MessageIcon icon) override;
+    // Shows the dialog without blocking, so the test can drive it.
+    void showModal(QDialog* dialog) override;
     QString inputBox(QWidget* parent, const QString& prompt, const QString& title,
                      const QString& defaultAnswer) override;
     std::optional<QString> saveFileName(QWidget* parent, const SaveFileRequest& request) override;

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "lang/LanguageChooser.h"
+
+#include "app/AppContext.h"
+#include "book/OpenBook.h"
+#include "lang/LanguageModule.h"
+#include "platform/Platform.h"
+#include "platform/Twips.h"
+#include "settings/SettingsFile.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace rubai {
+namespace {
+
+const QString kNothingChosen = QStringLiteral("Label1");
+
+QString noModulesMessage(const QString& programFolder)
+{
+    const QString lineBreak = QStringLiteral("\r\n");
+    return QStringLiteral("В директории: - ") + programFolder + QStringLiteral("/language.") + lineBreak +
+           QStringLiteral("не найдены языковые модули") + lineBreak +
+           QStringLiteral("Вы должны поместить их туда самостоятельно.") + lineBreak + lineBreak +
+           QStringLiteral("Языковые модули - файлы с расширением lng.") + lineBreak +
+           QStringLiteral("В них содержатся метки и текст на разных языках.");
+}
+
+} // namespace
+
+LanguageChooser::LanguageChooser(AppContext& context, OpenBook& book)
+    : QDialog(&book, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint),
+      m_context(context), m_book(book)
+{
+    setObjectName(QStringLiteral("frmLang"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(true);
+    setFixedSize(twipsToPixels(5085), twipsToPixels(2460));
+
+    lff = placed(new QListWidget(this), "lff", 1680, 0, 1575, 450);
+    lff->hide();
+    lfff = placed(new QListWidget(this), "lfff", 0, 0, 5055, 1815);
+    tf = placed(new QLabel(kNothingChosen, this), "tf", 0, 2760, 3255, 495); // below the client area
+    cmdApply = placed(new QPushButton(this), "cmdApply", 0, 1920, 1215, 495);
+    cmdCancel = placed(new QPushButton(this), "cmdCancel", 3840, 1920, 1215, 495);
+    setTabOrder(lfff, cmdApply);
+    setTabOrder(cmdApply, cmdCancel);
+
+    connect(lfff, &QListWidget::currentRowChanged, this, &LanguageChooser::lfff_Click);
+    connect(cmdApply, &QPushButton::clicked, this, &LanguageChooser::cmdApply_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::close);
+
+    m_book.forms().adopt(objectName(), this);
+    Form_Load();
+}
+
+QString LanguageChooser::languageFolder() const
+{
+    return m_context.programFolder + QStringLiteral("/language");
+}
+
+void LanguageChooser::Form_Load()
+{
+    // The balloon tip of the list is attached here.
+    m_book.ApplyLanguage();
+
+    // The folder's own order, as the reader's file manager would list it unsorted.
+    const QStringList modules =
+        QDir(languageFolder()).entryList({QStringLiteral("*.lng")}, QDir::Files, QDir::Unsorted);
+    if (modules.isEmpty()) {
+        m_context.platform.messageBox(this, noModulesMessage(m_context.programFolder),
+                                      QStringLiteral("Ошибка интерфейса..."), MessageIcon::Exclamation);
+        m_context.platform.endProgram();
+        return;
+    }
+    for (const QString& fileName : modules) {
+        const ModuleIdentity identity = readModuleIdentity(languageFolder() + QLatin1Char('/') + fileName);
+        lfff->addItem(identity.language + QStringLiteral(" - Автор модуля - ") + identity.authors);
+        lff->addItem(fileName);
+    }
+}
+
+void LanguageChooser::lfff_Click(int row)
+{
+    if (row < 0)
+        return;
+    lff->setCurrentRow(row);
+    tf->setText(languageFolder() + QLatin1Char('/') + lff->currentItem()->text());
+}
+
+void LanguageChooser::cmdApply_Click()
+{
+    // With no module chosen there is nothing to apply: the current language stays, and the
+    // settings file is left alone.
+    if (tf->text() == kNothingChosen)
+        return;
+    SettingsFile(m_context.programFolder).writeLanguage(tf->text());
+    m_book.setLanguagePath(tf->text());
+    m_book.ApplyLanguage(); // the pass ends by rebuilding the context menu
+}
+
+} // namespace rubai

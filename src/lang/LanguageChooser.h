@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace rubai {
+
+struct AppContext;
+class OpenBook;
+
+// frmLang: lists the language modules of the language folder and makes the chosen one
+// the interface language at once, remembering it for the next start.
+class LanguageChooser final : public QDialog
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(LanguageChooser)
+
+public:
+    // Creates the chooser hidden and runs its load step, which lists the folder.
+    LanguageChooser(AppContext& context, OpenBook& book);
+
+private:
+    void Form_Load();
+    void lfff_Click(int row);
+    void cmdApply_Click();
+    QString languageFolder() const;
+
+    AppContext& m_context;
+    OpenBook& m_book;
+    QListWidget* lfff = nullptr; // "language - Автор модуля - authors", one row a module
+    QListWidget* lff = nullptr;  // never shown: the file name of each row
+    QLabel* tf = nullptr;        // never shown: the full path of the chosen module
+    QPushButton* cmdApply = nullptr;
+    QPushButton* cmdCancel = nullptr;
+};
+
+} // namespace rubai

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace rubai {
+
+class FormRegistry;
+
+// Where each language key's text goes: window, control (empty: the window's title).
+struct CaptionPlace
+{
+    const char* key;
+    const char* form;
+    const char* control;
+};
+
+// The language pass: puts the current module's texts into every window at once.
+class LanguagePass final
+{
+public:
+    struct MainWindowHooks
+    {
+        std::function<QString()> languagePath;   // LanguagePath, read at every pass
+        std::function<bool()> aboutViewShown;    // the main title gets L45 only then
+        std::function<void(const QString&)> setMainTitle;
+        std::function<void()> rebuildPopupMenu;  // the context menu follows every pass
+    };
+
+    LanguagePass(FormRegistry& forms, QString defaultModulePath);
+
+    void setMainWindowHooks(MainWindowHooks hooks) { m_hooks = std::move(hooks); }
+
+    // One pass: the texts are all read from one module before any caption changes, then
+    // put into their places in table order; windows that do not exist yet are created.
+    void ApplyLanguage();
+
+    const QString& defaultModulePath() const { return m_defaultModulePath; }
+
+private:
+    FormRegistry& m_forms;
+    QString m_defaultModulePath;
+    MainWindowHooks m_hooks;
+};
+
+} // namespace rubai

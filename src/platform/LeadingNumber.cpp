@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/LeadingNumber.h"
+
+#include <cmath>
+#include <string>
+
+namespace rubai {
+namespace {
+
+bool isDigit(QChar c, int base)
+{
+    const int value = c.isDigit() ? c.unicode() - u'0'
+                      : (c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f'))
+                          ? c.toLower().unicode() - u'a' + 10
+                          : 99;
+    return c.unicode() < 128 && value < base;
+}
+
+double radixNumber(const QString& digits, int base)
+{
+    double value = 0;
+    for (const QChar c : digits) {
+        if (!isDigit(c, base))
+            break;
+        value = value * base + QString(c).toInt(nullptr, base);
+    }
+    return value;
+}
+
+} // namespace
+
+double leadingNumber(const QString& text)
+{
+    QString s;
+    for (const QChar c : text) {
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n'))
+            s += c;
+    }
+    if (s.startsWith(QLatin1String("&H"), Qt::CaseInsensitive))
+        return radixNumber(s.mid(2), 16);
+    if (s.startsWith(QLatin1String("&O"), Qt::CaseInsensitive))
+        return radixNumber(s.mid(2), 8);
+
+    std::string number;
+    qsizetype i = 0;
+    if (i < s.size() && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-')))
+        number += static_cast<char>(s[i++].unicode());
+    int digits = 0;
+    const auto takeDigits = [&] {
+        while (i < s.size() && isDigit(s[i], 10)) {
+            number += static_cast<char>(s[i++].unicode());
+            ++digits;
+        }
+    };
+    takeDigits();
+    if (i < s.size() && s[i] == QLatin1Char('.')) {
+        number += '.';
+        ++i;
+        takeDigits();
+    }
+    if (digits == 0)
+        return 0;
+    // An exponent counts only when digits follow it.
+    if (i < s.size() && QStringLiteral("eEdD").contains(s[i])) {
+        qsizetype j = i + 1;
+        std::string exponent = "e";
+        if (j < s.size() && (s[j] == QLatin1Char('+') || s[j] == QLatin1Char('-')))
+            exponent += static_cast<char>(s[j++].unicode());
+        const qsizetype firstDigit = j;
+        while (j < s.size() && isDigit(s[j], 10))
+            exponent += static_cast<char>(s[j++].unicode());
+        if (j > firstDigit)
+            number += exponent;
+    }
+    const double value = std::strtod(number.c_str(), nullptr);
+    return std::isfinite(value) ? value : 0;
+}
+
+} // namespace rubai

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace rubai {
+
+// The four styles of the font dialog's style box, in its order.
+struct FontStyle
+{
+    bool bold = false;
+    bool italic = false;
+    friend bool operator==(const FontStyle&, const FontStyle&) = default;
+};
+
+QStringList fontStyleNames(); // "Regular", "Italic", "Bold", "Bold Italic"
+QString fontStyleName(FontStyle style);
+std::optional<FontStyle> fontStyleFromName(const QString& name);
+
+// The sizes the size box offers.
+QStringList fontSizeChoices(); // "8" ... "18"
+
+// A number as the settings file holds it: the locale's syntax first, then the plain one.
+std::optional<double> settingsNumber(const QString& text);
+
+// A colour as the settings file holds it: a 32-bit integer 0x00BBGGRR. Anything else
+// (not a number, out of range, a value with the top byte set) is refused.
+std::optional<quint32> settingsColor(const QString& text);
+
+} // namespace rubai

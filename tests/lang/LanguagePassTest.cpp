@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "lang/LanguageChooser.h"
+#include "lang/LanguageModule.h"
+#include "settings/FontDialog.h"
+#include "support/BookFixture.h"
+
+#include <QMenu>
+#include <QPushButton>
+
+namespace rubai {
+namespace {
+
+class LanguagePassTest : public test::BookFixture
+{
+protected:
+    void SetUp() override { test::installShippedModules(programFolder.path()); }
+
+    QString module(const char* name) const { return programPath(QStringLiteral("language/")) + QLatin1String(name); }
+    QString moduleText(const char* name, const char* key) const
+    {
+        return LangText(module(name), QLatin1String(key));
+    }
+    QWidget* dialog(const char* name) const { return book->forms().existing(QLatin1String(name)); }
+    void writeModule(const char* name, const QByteArray& texts) const
+    {
+        test::writeBytes(module(name), "[general]\r\nlang=Test\r\n[Language1]\r\n" + texts);
+    }
+};
+
+TEST_F(LanguagePassTest, StartUpCreatesEveryDialogOnceWithItsTexts)
+{
+    startBook();
+    EXPECT_EQ(book->findChildren<FontDialog*>().size(), 1);
+    EXPECT_EQ(book->findChildren<LanguageChooser*>().size(), 1);
+    ASSERT_NE(dialog("font1"), nullptr);
+    EXPECT_FALSE(dialog("font1")->isVisible());
+    EXPECT_EQ(caption("OGL"), moduleText("eng.lng", "L3"));
+    EXPECT_EQ(control<QMenu>("Menupopup")->title(), moduleText("eng.lng", "L2"));
+    // Keys that feed two places show the same text in both.
+    EXPECT_EQ(dialog("font1")->windowTitle(), caption("Fonts"));
+    EXPECT_EQ(dialog("frmLang")->windowTitle(), control<QMenu>("IF")->title());
+    EXPECT_EQ(dialogControl<QPushButton>("frmLang", "cmdApply")->text(),
+              dialogControl<QPushButton>("font1", "cmdFontApply")->text());
+}
+
+TEST_F(LanguagePassTest, TheMainTitleTakesTheAboutTextOnlyInTheAboutView)
+{
+    startBook();
+    book->ApplyLanguage();
+    EXPECT_EQ(book->windowTitle(), QStringLiteral("Tarvil Рубаи 2.4"));
+    menu("About");
+    EXPECT_EQ(book->windowTitle(), moduleText("eng.lng", "L45"));
+    menu("Back");
+    EXPECT_EQ(book->windowTitle(), QStringLiteral("Tarvil Рубаи 2.4"));
+}
+
+TEST_F(LanguagePassTest, TheProbeKeyDecidesForTheWholePass)
+{
+    writeModule("empty-l1.lng", "L1=\r\nL3=Чужой\r\n");
+    writeModule("partial.lng", "L1=Диапазон\r\nL2=Книга\r\n");
+    startBook();
+
+    book->setLanguagePath(module("empty-l1.lng"));
+    book->ApplyLanguage();
+    EXPECT_EQ(caption("OGL"), moduleText("eng.lng", "L3"));
+
+    book->setLanguagePath(module("partial.lng"));
+    book->ApplyLanguage();
+    EXPECT_EQ(caption("sir"), QStringLiteral("Диапазон"));
+    EXPECT_EQ(caption("OGL"), QString()); // no fallback for a single key
+    EXPECT_EQ(dialog("font1")->windowTitle(), QString());
+}
+
+TEST_F(LanguagePassTest, AClosedDialogIsCreatedAgainByTheNextPass)
+{
+    startBook();
+    QPointer<QWidget> first = dialog("font1");
+    first->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(dialog("font1"), nullptr);
+    book->ApplyLanguage();
+    ASSERT_NE(dialog("font1"), nullptr);
+    EXPECT_EQ(dialog("font1")->windowTitle(), caption("Fonts"));
+}
+
+TEST_F(LanguagePassTest, ChooserListsModulesAndAppliesTheChoiceEverywhere)
+{
+    test::writeBytes(module("bare.lng"), "[Language1]\r\nL1=Голый\r\n");
+    startBook();
+    menu("lan");
+    EXPECT_EQ(platform.modalShows, 1);
+    auto* rows = dialogControl<QListWidget>("frmLang", "lfff");
+    ASSERT_EQ(rows->count(), 7);
+    const auto rowOf = [rows](const QString& text) {
+        for (int i = 0; i < rows->count(); ++i)
+            if (rows->item(i)->text() == text)
+                return i;
+        return -1;
+    };
+    EXPECT_GE(rowOf(QStringLiteral("Нет языковых модулей - Автор модуля - Нет")), 0);
+    const int russian = rowOf(QStringLiteral("Русский - Автор модуля - ") +
+                              readModuleIdentity(module("rus.lng")).authors);
+    ASSERT_GE(russian, 0);
+
+    auto* apply = dialogControl<QPushButton>("frmLang", "cmdApply");
+    click(apply); // nothing chosen yet: nothing happens
+    EXPECT_FALSE(QFile::exists(settingsPath()) &&
+                 test::readBytes(settingsPath()).contains("[Interface]"));
+
+    rows->setCurrentRow(russian);
+    click(apply);
+    click(apply); // twice gives the same
+    EXPECT_EQ(book->languagePath(), module("rus.lng"));
+    EXPECT_TRUE(test::readBytes(settingsPath()).endsWith(
+        "[Interface]\r\nlanguage=" + module("rus.lng").toUtf8() + "\r\n"));
+    EXPECT_EQ(caption("OGL"), moduleText("rus.lng", "L3"));
+    EXPECT_EQ(dialog("font1")->windowTitle(), moduleText("rus.lng", "L8"));
+    EXPECT_TRUE(dialog("frmLang")->isVisible()); // Apply leaves the chooser open
+}
+
+TEST_F(LanguagePassTest, AnEmptyLanguageFolderEndsTheProgramWithItsMessage)
+{
+    QDir(programPath(QStringLiteral("language"))).removeRecursively();
+    QDir(programFolder.path()).mkdir(QStringLiteral("language"));
+    startBook();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].title, QStringLiteral("Ошибка интерфейса..."));
+    EXPECT_EQ(platform.messages[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(platform.messages[0].text,
+              QStringLiteral("В директории: - ") + programFolder.path() +
+                  QStringLiteral("/language.\r\nне найдены языковые модули\r\n"
+                                 "Вы должны поместить их туда самостоятельно.\r\n\r\n"
+                                 "Языковые модули - файлы с расширением lng.\r\n"
+                                 "В них содержатся метки и текст на разных языках."));
+    EXPECT_GE(platform.endRequests, 1);
+}
+
+} // namespace
+} // namespace rubai

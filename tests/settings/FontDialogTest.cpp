@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/BookFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace rubai {
+namespace {
+
+class SettingsAtStart : public test::BookFixture
+{
+protected:
+    void SetUp() override { test::installShippedModules(programFolder.path()); }
+    QFont paneFont(const char* name) const { return control<QLabel>(name)->font(); }
+};
+
+TEST_F(SettingsAtStart, AFirstStartLeavesASettingsFileBehind)
+{
+    startBook();
+    EXPECT_EQ(paneFont("TxtLeft").family(), QStringLiteral("PresentScript"));
+    EXPECT_EQ(paneFont("TxtRight").pointSizeF(), 14);
+    EXPECT_EQ(paneFont("Lp").pointSizeF(), 12);
+    EXPECT_EQ(book->languagePath(), programPath(QStringLiteral("language/eng.lng")));
+    EXPECT_EQ(test::readBytes(settingsPath()),
+              "[FontColor]\r\nForeColor=0\r\n[General]\r\nFont=PresentScript\r\nFontSize=14\r\n");
+}
+
+TEST_F(SettingsAtStart, SavedLookIsAppliedWhateverTheSectionCase)
+{
+    test::writeBytes(settingsPath(), "[GENERAL]\r\nFont=DejaVu Serif\r\nFontSize=16\r\n"
+                                     "[fontcolor]\r\nForeColor=255\r\n");
+    startBook();
+    EXPECT_EQ(paneFont("TxtLeft").family(), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(paneFont("rp").family(), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(paneFont("TxtLeft").pointSizeF(), 16);
+    EXPECT_EQ(paneFont("rp").pointSizeF(), 14);
+    EXPECT_EQ(control<QLabel>("TxtRight")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+}
+
+TEST_F(SettingsAtStart, AnUnreadableSizeStopsTheLookAndTheLanguage)
+{
+    test::writeBytes(settingsPath(), "[general]\r\nFont=DejaVu Serif\r\nFontSize=abc\r\n"
+                                     "[FontColor]\r\nForeColor=255\r\n");
+    startBook();
+    EXPECT_TRUE(book->isVisible());
+    EXPECT_EQ(paneFont("TxtLeft").family(), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(paneFont("TxtLeft").pointSizeF(), 14.25); // as designed
+    EXPECT_EQ(control<QLabel>("TxtLeft")->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    EXPECT_EQ(book->languagePath(), QStringLiteral("Label2"));
+    EXPECT_EQ(book->forms().existing(QStringLiteral("font1")), nullptr);
+    EXPECT_FALSE(QFile::exists(settingsPath()) && test::readBytes(settingsPath()).contains("FontSize=14"));
+}
+
+TEST_F(SettingsAtStart, ALongLanguagePathIsCutTo254Characters)
+{
+    const QByteArray longPath = "/" + QByteArray(299, 'x');
+    test::writeBytes(settingsPath(), "[Interface]\r\nlanguage=" + longPath + "\r\n");
+    startBook();
+    EXPECT_EQ(book->languagePath(), QString::fromUtf8(longPath.left(254)));
+}
+
+class FontDialogTest : public SettingsAtStart
+{
+protected:
+    void open()
+    {
+        startBook();
+        menu("Fonts");
+    }
+    QComboBox* box(int index) const
+    {
+        return dialogControl<QComboBox>("font1", QStringLiteral("cmbFont(%1)").arg(index).toLatin1().constData());
+    }
+    QPushButton* button(const char* name) const { return dialogControl<QPushButton>("font1", name); }
+    QLineEdit* sample() const { return dialogControl<QLineEdit>("font1", "txtPreview"); }
+    void choose(int index, const char* entry) const
+    {
+        box(index)->setCurrentIndex(box(index)->findText(QLatin1String(entry)));
+    }
+};
+
+TEST_F(FontDialogTest, OpensShowingTheLookOfThePages)
+{
+    open();
+    EXPECT_EQ(platform.modalShows, 1);
+    EXPECT_EQ(box(0)->currentText(), QStringLiteral("PresentScript"));
+    EXPECT_EQ(box(1)->currentText(), QStringLiteral("Bold"));
+    EXPECT_EQ(box(2)->currentText(), QStringLiteral("14"));
+    EXPECT_EQ(sample()->text(), QStringLiteral("Tarvil"));
+    EXPECT_FALSE(button("cmdFontApply")->isEnabled());
+}
+
+TEST_F(FontDialogTest, ApplyStylesThePagesAndSavesFaceSizeAndColour)
+{
+    open();
+    choose(1, "Italic");
+    choose(2, "10");
+    platform.colorAnswers = {std::nullopt, 0x0000FFu};
+    click(button("color")); // cancelled: nothing changes
+    click(button("color"));
+    click(button("cmdFontApply"));
+
+    for (const char* label : {"TxtLeft", "TxtRight", "Lp", "rp"}) {
+        EXPECT_TRUE(paneFont(label).italic()) << label;
+        EXPECT_FALSE(paneFont(label).bold()) << label;
+        EXPECT_EQ(control<QLabel>(label)->palette().color(QPalette::WindowText), QColor(255, 0, 0)) << label;
+    }
+    EXPECT_EQ(paneFont("TxtLeft").pointSizeF(), 10);
+    EXPECT_EQ(paneFont("Lp").pointSizeF(), 8);
+    EXPECT_FALSE(button("cmdFontApply")->isEnabled());
+    EXPECT_EQ(test::readBytes(settingsPath()),
+              "[FontColor]\r\nForeColor=255\r\n[General]\r\nFont=PresentScript\r\nFontSize=10\r\n");
+}
+
+TEST_F(FontDialogTest, CancelledColourLeavesApplyAsItWas)
+{
+    open();
+    click(button("color"));
+    EXPECT_FALSE(button("cmdFontApply")->isEnabled());
+    ASSERT_EQ(platform.colorRequests.size(), 1u);
+    EXPECT_EQ(platform.colorRequests[0], 0u);
+}
+
+TEST_F(FontDialogTest, ANewFaceReachesThePagesButNotTheTranslatorNames)
+{
+    open();
+    choose(0, "DejaVu Serif");
+    click(button("cmdFontApply"));
+    EXPECT_EQ(paneFont("TxtLeft").family(), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(paneFont("TxtRight").family(), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(paneFont("Lp").family(), QStringLiteral("PresentScript"));
+}
+
+TEST_F(FontDialogTest, BuiltInLookResetsTheSampleOnly)
+{
+    open();
+    choose(0, "DejaVu Serif");
+    choose(1, "Regular");
+    choose(2, "18");
+    dialogControl<QCheckBox>("font1", "chkUnderline")->setChecked(true);
+    click(button("cmdFontOriginal"));
+    const QFont shown = sample()->font();
+    EXPECT_EQ(shown.family(), QStringLiteral("PresentScript"));
+    EXPECT_TRUE(shown.bold());
+    EXPECT_EQ(shown.pointSizeF(), 14);
+    EXPECT_FALSE(shown.underline());
+    EXPECT_TRUE(button("cmdFontApply")->isEnabled());
+    EXPECT_EQ(paneFont("TxtLeft").family(), QStringLiteral("PresentScript"));
+    EXPECT_EQ(paneFont("TxtLeft").pointSizeF(), 14);
+}
+
+} // namespace
+} // namespace rubai

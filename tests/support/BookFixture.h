@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// A running main window over temporary program and working folders and a scripted desktop,
+// with the reader's ways of driving it.
+
+#include "app/AppContext.h"
+#include "app/TextFace.h"
+#include "book/OpenBook.h"
+#include "book/RubaiStore.h"
+#include "support/ProgramFolder.h"
+#include "support/ScriptedPlatform.h"
+#include "support/TempFiles.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace rubai::test {
+
+class BookFixture : public ::testing::Test
+{
+protected:
+    // Builds the main window (its load sequence runs) and shows it.
+    void startBook()
+    {
+        registerTextFace();
+        book = std::make_unique<OpenBook>(context);
+        book->show();
+    }
+
+    QString programPath(const QString& name) const { return programFolder.filePath(name); }
+    QString settingsPath() const { return programPath(QStringLiteral("qel2.ini")); }
+
+    template <typename T = QWidget> T* control(const char* name) const
+    {
+        T* found = book->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    template <typename T = QWidget> T* dialogControl(const char* form, const char* name) const
+    {
+        QWidget* dialog = book->forms().existing(QLatin1String(form));
+        EXPECT_NE(dialog, nullptr) << form;
+        return dialog ? dialog->findChild<T*>(QLatin1String(name)) : nullptr;
+    }
+    QString text(const char* name) const { return control<QLabel>(name)->text(); }
+    QString caption(const char* action) const { return control<QAction>(action)->text(); }
+    bool shown(const char* name) const { return control(name)->isVisible(); }
+    void click(QWidget* widget) const { QTest::mouseClick(widget, Qt::LeftButton); }
+    void click(const char* name) const { click(control(name)); }
+    void key(Qt::Key k) const { QTest::keyClick(control("imgopenbook"), k); }
+    void menu(const char* name) const { control<QAction>(name)->trigger(); }
+    QString translator(int n) const { return *store.translatorName(n); }
+
+    // A wheel turn over the page. The page passes wheel events up to the window; a
+    // synthetic event is not passed up, so it goes to the window directly.
+    void wheel(int delta, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
+    {
+        const QPointF at(300, 200);
+        QWheelEvent event(at, book->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(book.get(), &event);
+    }
+
+    // Picks a rubai from the contents list with Enter, as a reader would.
+    void pick(int rubai) const
+    {
+        menu("OGL");
+        auto* list = control<QListWidget>("lstOgl");
+        list->setCurrentRow(rubai - 1);
+        QTest::keyClick(list, Qt::Key_Return);
+    }
+
+    QTemporaryDir programFolder;
+    QTemporaryDir workingFolder;
+    ScriptedPlatform platform;
+    const RubaiStore store;
+    AppContext context{programFolder.path(), workingFolder.path(), store, platform};
+    std::unique_ptr<OpenBook> book;
+};
+
+} // namespace rubai::test
