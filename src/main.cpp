@@ -1,25 +1,80 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Main: the program's start. It refuses a second copy and a system too old, puts the
+// support files in place, and shows the splash, which leads on to the book.
 #include "app/AppContext.h"
 #include "app/ProductIdentity.h"
+#include "app/RegionFromPicture.h"
+#include "app/SingleInstance.h"
+#include "app/SplashWindow.h"
+#include "app/StartupRules.h"
 #include "app/TextFace.h"
+#include "app/Tooltips.h"
 #include "book/OpenBook.h"
 #include "book/RubaiStore.h"
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QSysInfo>
+
+#include <memory>
+#include <stdexcept>
 
 int main(int argc, char** argv)
 {
+    using namespace rubai;
     QApplication app(argc, argv);
-    rubai::registerTextFace();
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    QtPlatform platform(productName());
+    const RubaiStore store;
+    Tooltips tooltips;
+    AppContext context{programFolder, QDir::currentPath(), store, platform, tooltips};
 
-    rubai::QtPlatform platform(rubai::productName());
-    const rubai::RubaiStore store;
-    rubai::AppContext context{QCoreApplication::applicationDirPath(), QDir::currentPath(), store,
-                              platform};
+    // 1.
+    QDir(programFolder).mkdir(QStringLiteral("language"));
+    // 2.
+    const auto [major, minor] = systemVersionFrom(QSysInfo::kernelVersion());
 
-    rubai::OpenBook book(context);
-    book.show();
+    std::unique_ptr<OpenBook> book;
+    std::unique_ptr<InstanceListener> listener;
+    // 3. Any fault from here until the splash is up ends the start with the
+    // already-running message.
+    try {
+        // 4.
+        if (FindRunningInstance(programTitle())) {
+            const Refusal message = alreadyRunningMessage();
+            platform.messageBox(nullptr, message.text, message.title, MessageIcon::Information);
+            return 0;
+        }
+        // 5.
+        if (const auto refusal = refusalForSystemVersion(major, minor)) {
+            platform.messageBox(nullptr, refusal->text, refusal->title, MessageIcon::Information);
+            return 0;
+        }
+        // 6-9. The language modules move into place. The text face is mapped inside this
+        // process: nothing is installed on the reader's system and no window opens.
+        installSupportFiles(programFolder);
+        registerTextFace();
+
+        // 10.
+        auto* splash = new SplashWindow(tooltips, [&] {
+            book = std::make_unique<OpenBook>(context);
+            book->show();
+            // From now on a second copy finds this one.
+            listener = std::make_unique<InstanceListener>(programTitle(), book.get());
+        });
+        const QImage picture = splash->shownPicture();
+        if (picture.isNull())
+            throw std::runtime_error("the splash picture cannot be read");
+        splash->setMask(RegionFromPicture(picture, qRgb(0, 0, 0)));
+        splash->show();
+        splash->activateWindow();
+        splash->setFocus();
+    } catch (const std::exception&) {
+        const Refusal message = alreadyRunningMessage();
+        platform.messageBox(nullptr, message.text, message.title, MessageIcon::Information);
+        return 0;
+    }
+    // 11.
     return app.exec();
 }

@@ -7,6 +7,7 @@ namespace rubai {
 
 class Platform;
 class RubaiStore;
+class Tooltips;
 
 // What every window of the program is given instead of reaching for globals:
 // the program's folders, the book and the desktop seam. Tests build one over
@@ -17,6 +18,7 @@ struct AppContext
     QString workingFolder; // the process's working folder (the bookmark file lives here)
     const RubaiStore& store;
     Platform& platform;
+    Tooltips& tooltips;
 };
 
 } // namespace rubai

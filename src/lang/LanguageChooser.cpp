@@ -2,6 +2,7 @@
 #include "lang/LanguageChooser.h"
 
 #include "app/AppContext.h"
+#include "app/Tooltips.h"
 #include "book/OpenBook.h"
 #include "lang/LanguageModule.h"
 #include "platform/Platform.h"
@@ -52,6 +53,8 @@ LanguageChooser::LanguageChooser(AppContext& context, OpenBook& book)
     connect(lfff, &QListWidget::currentRowChanged, this, &LanguageChooser::lfff_Click);
     connect(cmdApply, &QPushButton::clicked, this, &LanguageChooser::cmdApply_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::close);
+    // Unloading takes the program's tip windows away.
+    connect(this, &QDialog::finished, this, [this] { m_context.tooltips.DestroyTooltips(); });
 
     m_book.forms().adopt(objectName(), this);
     Form_Load();
@@ -64,7 +67,12 @@ QString LanguageChooser::languageFolder() const
 
 void LanguageChooser::Form_Load()
 {
-    // The balloon tip of the list is attached here.
+    m_context.tooltips.InitTooltips(4);
+    m_context.tooltips.CreateTooltipWindow(this, true);
+    m_context.tooltips.AddTooltip(lfff,
+                                  QStringLiteral("Tarvil - Рубаи\r\nВыберите язык интерфейса,\r\n"
+                                                 "и нажмите <Применить>..."),
+                                  kTipBackground, kTipText, 400, 500, 2000, false);
     m_book.ApplyLanguage();
 
     // The folder's own order, as the reader's file manager would list it unsorted.

@@ -6,6 +6,7 @@
 
 #include "app/AppContext.h"
 #include "app/TextFace.h"
+#include "app/Tooltips.h"
 #include "book/OpenBook.h"
 #include "book/RubaiStore.h"
 #include "support/ProgramFolder.h"
@@ -84,7 +85,8 @@ protected:
     QTemporaryDir workingFolder;
     ScriptedPlatform platform;
     const RubaiStore store;
-    AppContext context{programFolder.path(), workingFolder.path(), store, platform};
+    Tooltips tooltips;
+    AppContext context{programFolder.path(), workingFolder.path(), store, platform, tooltips};
     std::unique_ptr<OpenBook> book;
 };
 

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/SplashWindow.h"
+
+#include "app/ProductIdentity.h"
+#include "app/RegionFromPicture.h"
+#include "app/Tooltips.h"
+#include "platform/Twips.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace rubai {
+
+QString splashTipText()
+{
+    return productName() + QStringLiteral("\r\nКликните левой кнопкой мыши,\r\n"
+                                          "или нажмите ESC для продолжения...");
+}
+
+SplashWindow::SplashWindow(Tooltips& tooltips, std::function<void()> openMainWindow)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_tooltips(tooltips),
+      m_openMainWindow(std::move(openMainWindow))
+{
+    setObjectName(QStringLiteral("book"));
+    setWindowTitle(QStringLiteral("Tarvil Рубаи 2.3")); // not the program title: a second copy does not find it
+    resize(twipsToPixels(4890), twipsToPixels(7020));
+    setFocusPolicy(Qt::StrongFocus);
+
+    pic = new QLabel(this);
+    pic->setObjectName(QStringLiteral("pic"));
+    pic->setAutoFillBackground(true);
+    QPalette ground = pic->palette();
+    ground.setColor(QPalette::Window, Qt::black);
+    pic->setPalette(ground);
+    pic->setPixmap(QPixmap(QStringLiteral(":/images/splash.png")));
+    pic->resize(pic->pixmap().isNull() ? size() : pic->pixmap().size());
+    Form_Load();
+}
+
+void SplashWindow::Form_Load()
+{
+    pic->move(0, 0);
+    m_tooltips.InitTooltips(4);
+    m_tooltips.CreateTooltipWindow(this, true);
+    m_tooltips.AddTooltip(pic, splashTipText(), kTipBackground, kTipText, 400, 500, 2000, false);
+}
+
+QImage SplashWindow::shownPicture() const
+{
+    if (pic->pixmap().isNull())
+        return {};
+    return onBlackGround(pic->pixmap().toImage());
+}
+
+void SplashWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        closeAndOpenBook();
+}
+
+void SplashWindow::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape: closeAndOpenBook(); break;
+    default: break;
+    }
+}
+
+void SplashWindow::closeAndOpenBook()
+{
+    if (m_closing)
+        return;
+    m_closing = true;
+    m_tooltips.DestroyTooltips();
+    hide(); // the book's load closes the splash before the book appears
+    if (m_openMainWindow)
+        m_openMainWindow();
+    close();
+    deleteLater();
+}
+
+} // namespace rubai

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+
+namespace rubai {
+
+class Tooltips;
+
+// book: the closed book the reader sees first, cut along its outline. A click, Enter or Esc
+// opens the main window; nothing else does, and no timer hurries the reader.
+class SplashWindow final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SplashWindow)
+
+public:
+    SplashWindow(Tooltips& tooltips, std::function<void()> openMainWindow);
+
+    // The picture as it shows on the black ground of its box; null if it could not be read.
+    QImage shownPicture() const;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Form_Load();
+    void closeAndOpenBook();
+
+    Tooltips& m_tooltips;
+    std::function<void()> m_openMainWindow;
+    QLabel* pic = nullptr;
+    bool m_closing = false;
+};
+
+// The text of the splash's balloon tip.
+QString splashTipText();
+
+} // namespace rubai

@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/RegionFromPicture.h"
+#include "app/StartupRules.h"
+#include "support/TempFiles.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace rubai {
+namespace {
+
+QImage picture(const std::vector<const char*>& rows)
+{
+    // '#' black, '.' white, 'n' near-black (1, 0, 0)
+    QImage image(static_cast<int>(std::strlen(rows.front())), static_cast<int>(rows.size()),
+                 QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const char c = rows[static_cast<std::size_t>(y)][x];
+            image.setPixel(x, y, c == '#' ? qRgb(0, 0, 0) : c == 'n' ? qRgb(1, 0, 0) : qRgb(255, 255, 255));
+        }
+    return image;
+}
+
+QRegion rects(const std::vector<QRect>& list)
+{
+    QRegion region;
+    for (const QRect& r : list)
+        region += r;
+    return region;
+}
+
+TEST(RegionFromPicture, KeepsExactlyTheNonBlackRuns)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<const char*> rows;
+        std::vector<QRect> expected;
+    } cases[] = {
+        {"all black", {"####", "####"}, {}},
+        {"visible pixel at the right edge", {"###.", "####"}, {QRect(3, 0, 1, 1)}},
+        {"run from the left edge", {"..##", "####"}, {QRect(0, 0, 2, 1)}},
+        {"two runs in a row", {".#..#", "#####"}, {QRect(0, 0, 1, 1), QRect(2, 0, 2, 1)}},
+        {"near-black stays visible", {"#n#", "###"}, {QRect(1, 0, 1, 1)}},
+        {"whole rows", {"...", "#.#", "..."}, {QRect(0, 0, 3, 1), QRect(1, 1, 1, 1), QRect(0, 2, 3, 1)}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RegionFromPicture(picture(c.rows), qRgb(0, 0, 0)), rects(c.expected)) << c.name;
+}
+
+TEST(RegionFromPicture, TransparentPixelsOfTheSplashAreCut)
+{
+    const QImage splash = onBlackGround(QImage(QStringLiteral(":/images/splash.png")));
+    ASSERT_FALSE(splash.isNull());
+    const QRegion shape = RegionFromPicture(splash, qRgb(0, 0, 0));
+    qint64 visible = 0;
+    for (const QRect& r : shape)
+        visible += static_cast<qint64>(r.width()) * r.height();
+    EXPECT_EQ(visible, 324 * 465 - 10446);
+    EXPECT_FALSE(shape.contains(QPoint(0, 0))); // a rounded corner
+    EXPECT_TRUE(shape.contains(QPoint(162, 232)));
+}
+
+TEST(StartupRules, SystemVersionRule)
+{
+    EXPECT_TRUE(refusalForSystemVersion(4, 0).has_value());
+    EXPECT_EQ(refusalForSystemVersion(4, 0)->title, QStringLiteral("От авторов..."));
+    EXPECT_EQ(refusalForSystemVersion(4, 0)->text,
+              QStringLiteral("К сожалению Windows 95, не поддерживается.\r\nпопробуйте Windows 98, 2000 или XP"));
+    EXPECT_FALSE(refusalForSystemVersion(4, 10).has_value());
+    EXPECT_FALSE(refusalForSystemVersion(5, 0).has_value());
+    EXPECT_EQ(systemVersionFrom(QStringLiteral("6.1.0-18-amd64")), (std::pair{6, 1}));
+    EXPECT_EQ(systemVersionFrom(QStringLiteral("5")), (std::pair{5, 0}));
+}
+
+class SupportFiles : public ::testing::Test
+{
+protected:
+    QString path(const QString& name) const { return folder.filePath(name); }
+    QTemporaryDir folder;
+};
+
+TEST_F(SupportFiles, FirstStartMovesTheModulesAndLaterStartsLeaveThemAlone)
+{
+    for (const QString& name : shippedModuleNames())
+        test::writeBytes(path(name), "[general]\r\nlang=" + name.toUtf8() + "\r\n");
+    QDir(folder.path()).mkdir(QStringLiteral("language"));
+    test::writeBytes(path(QStringLiteral("language/1.lng")), "old");
+    test::writeBytes(path(QStringLiteral("language/mine.lng")), "mine");
+
+    installSupportFiles(folder.path());
+    for (const QString& name : shippedModuleNames()) {
+        EXPECT_TRUE(QFile::exists(path(QStringLiteral("language/") + name))) << name.toStdString();
+        EXPECT_FALSE(QFile::exists(path(name))) << name.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("language/1.lng"))));
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("language/mine.lng"))));
+
+    // Second start: a reader's edited module stays; a newer one beside the program does not
+    // replace it, but is removed all the same.
+    test::writeBytes(path(QStringLiteral("language/eng.lng")), "edited");
+    installSupportFiles(folder.path());
+    EXPECT_EQ(test::readBytes(path(QStringLiteral("language/eng.lng"))), "edited");
+    test::writeBytes(path(QStringLiteral("eng.lng")), "newer");
+    installSupportFiles(folder.path());
+    EXPECT_EQ(test::readBytes(path(QStringLiteral("language/eng.lng"))), "edited");
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("eng.lng"))));
+}
+
+} // namespace
+} // namespace rubai

@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/SingleInstance.h"
+#include "app/SplashWindow.h"
+#include "app/Tooltips.h"
+#include "support/BookFixture.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include <future>
+
+namespace rubai {
+namespace {
+
+// Asks from another thread, as a second copy would from another process, while this
+// thread keeps answering.
+bool askRunningCopy(const QString& title)
+{
+    auto answer = std::async(std::launch::async, [title] { return FindRunningInstance(title); });
+    while (answer.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
+        QCoreApplication::processEvents();
+    return answer.get();
+}
+
+TEST(SingleInstance, ASecondCopyFindsTheFirstAndRestoresIt)
+{
+    const QString title = QStringLiteral("Tarvil Рубаи test %1").arg(QCoreApplication::applicationPid());
+    EXPECT_FALSE(askRunningCopy(title)); // nobody listening yet (a copy still on its splash)
+
+    QWidget mainWindow;
+    mainWindow.setWindowTitle(title);
+    mainWindow.showMinimized();
+    InstanceListener listener(title, &mainWindow);
+    ASSERT_TRUE(listener.isListening());
+    EXPECT_TRUE(askRunningCopy(title));
+    EXPECT_FALSE(mainWindow.isMinimized());
+
+    // The About view's title does not carry the program title, so the copy is not found.
+    mainWindow.setWindowTitle(QStringLiteral("About"));
+    EXPECT_FALSE(askRunningCopy(title));
+}
+
+class SplashTest : public ::testing::Test
+{
+protected:
+    SplashWindow* splash()
+    {
+        auto* window = new SplashWindow(tooltips, [this] { ++openedBooks; });
+        window->show();
+        return window;
+    }
+    Tooltips tooltips;
+    int openedBooks = 0;
+};
+
+TEST_F(SplashTest, ClickEnterAndEscOpenTheBookSpaceDoesNot)
+{
+    QPointer<SplashWindow> first = splash();
+    QTest::keyClick(first, Qt::Key_Space);
+    EXPECT_EQ(openedBooks, 0);
+    EXPECT_EQ(tooltips.tipWindows().size(), 1u);
+    QTest::keyClick(first, Qt::Key_Escape);
+    EXPECT_EQ(openedBooks, 1);
+    EXPECT_TRUE(tooltips.tipWindows().empty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+
+    QTest::keyClick(splash(), Qt::Key_Return);
+    EXPECT_EQ(openedBooks, 2);
+    QTest::mouseClick(splash()->findChild<QWidget*>(QStringLiteral("pic")), Qt::LeftButton);
+    EXPECT_EQ(openedBooks, 3);
+}
+
+TEST_F(SplashTest, SplashTipSaysWhatToDoOnThreeLines)
+{
+    QPointer<SplashWindow> window = splash();
+    ASSERT_EQ(tooltips.tipWindows().size(), 1u);
+    const BalloonTip* tip = tooltips.tipWindows().front();
+    EXPECT_TRUE(tip->isBalloon());
+    EXPECT_EQ(tip->control(), window->findChild<QWidget*>(QStringLiteral("pic")));
+    EXPECT_EQ(tip->tool().background, QColor(0, 0, 128));
+    EXPECT_EQ(tip->tool().foreground, QColor(255, 255, 255));
+    EXPECT_EQ(tip->displayLines(),
+              (QStringList{QStringLiteral("Tarvil Рубаи"), QStringLiteral("Кликните левой кнопкой мыши,"),
+                           QStringLiteral("или нажмите ESC для продолжения...")}));
+    EXPECT_LE(tip->width(), 400);
+    delete window;
+}
+
+TEST(Tooltips, ListSemantics)
+{
+    Tooltips tips;
+    tips.DestroyTooltips(); // nothing to destroy yet
+    QWidget owner;
+    tips.CreateTooltipWindow(&owner, true);
+    QPointer<BalloonTip> old = tips.current();
+    tips.CreateTooltipWindow(&owner, false);
+    EXPECT_EQ(tips.tipWindows().size(), 2u);
+    tips.DestroyTooltips();
+    EXPECT_TRUE(old.isNull());
+    EXPECT_TRUE(tips.tipWindows().empty());
+
+    QWidget otherOwner;
+    tips.CreateTooltipWindow(&otherOwner, true);
+    QPointer<BalloonTip> fresh = tips.current();
+    tips.AddTooltip(&otherOwner, QStringLiteral("a long tip that has to wrap over several lines because its "
+                                                "maximum width is small"),
+                    kTipBackground, kTipText, 120, 500, 2000, false);
+    EXPECT_GT(fresh->displayLines().size(), 2);
+    EXPECT_LE(fresh->width(), 120 + 4);
+    tips.DestroyTooltips();
+    EXPECT_TRUE(fresh.isNull());
+    tips.DestroyTooltips(); // again: nothing left
+}
+
+class ChooserTip : public test::BookFixture
+{
+};
+
+TEST_F(ChooserTip, TheLanguageListCarriesItsTip)
+{
+    test::installShippedModules(programFolder.path());
+    startBook();
+    QWidget* list = dialogControl<QWidget>("frmLang", "lfff");
+    bool found = false;
+    for (const BalloonTip* tip : tooltips.tipWindows())
+        if (tip->control() == list)
+            found = tip->displayLines().size() == 3;
+    EXPECT_TRUE(found);
+}
+
+} // namespace
+} // namespace rubai
