@@ -9,6 +9,8 @@
 #include "book/RubaiStore.h"
 #include "book/TranslatorTable.h"
 #include "lang/LanguageChooser.h"
+#include "menu/PagePrompt.h"
+#include "menu/PopupMenu.h"
 #include "settings/FontDialog.h"
 #include "settings/FontStyle.h"
 #include "settings/SettingsFile.h"
@@ -88,6 +90,7 @@ OpenBook::OpenBook(AppContext& context, QWidget* parent)
 {
     setObjectName(QStringLiteral("OpenBook"));
     m_forms.adopt(objectName(), this);
+    m_popup = new PopupMenu(context, *this);
     setFont(textFont(12, true)); // the window font every control without its own takes
 
     auto* client = new QWidget(this);
@@ -222,10 +225,11 @@ void OpenBook::connectMenu()
         // A separate program beside the book; when it is not there nothing happens.
         m_context.platform.startProgram(m_context.workingFolder + QStringLiteral("/lang.exe"), {}, {});
     });
+    connect(m_menu.FindPg, &QAction::triggered, this, [this] { PromptForPage(m_context, *this); });
     connect(m_menu.lan, &QAction::triggered, this, [this] { showDialog(QStringLiteral("frmLang")); });
     connect(m_menu.Fonts, &QAction::triggered, this, [this] { showDialog(QStringLiteral("font1")); });
-    // Wired by the windows they open, as those are built: FindPg (go-to-number prompt),
-    // sir (range dialog), FindTx (search), SaveAs, MsWordApp, Prt, BMList and BMSet.
+    // Wired by the windows they open, as those are built: sir (range dialog), FindTx
+    // (search), SaveAs, MsWordApp, Prt, BMList and BMSet.
     // Ru, En, BMGo and BMDel have no action.
 }
 
@@ -237,7 +241,7 @@ void OpenBook::registerDialogs()
         [this] { return languagePath(); },
         [this] { return aboutViewShown(); },
         [this](const QString& title) { setWindowTitle(title); },
-        {}, // the context menu is rebuilt here once it exists
+        [this] { m_popup->BuildPopupMenu(); },
     });
 }
 
@@ -262,9 +266,10 @@ void OpenBook::Form_Load()
         ApplyLanguage();
     }
 
-    // 4. The splash window closes here.
+    // 4. The splash has closed before the book loads.
     // 5. The wheel needs no installing: wheelEvent() below receives it.
-    // 6. The context menu's hook is installed here.
+    // 6.
+    m_popup->InstallMenuHook();
 
     // 7.
     m_currentPage = 1;
@@ -504,12 +509,12 @@ void OpenBook::mousePressEvent(QMouseEvent* event)
 
 void OpenBook::openPopupMenu(QPoint)
 {
-    // The context menu opens here once it is built.
+    m_popup->ShowPopupMenu(); // opens at the pointer
 }
 
 void OpenBook::exitProgram()
 {
-    // The context menu's hook is removed here, before the program ends.
+    m_popup->RemoveMenuHook();
     m_context.platform.endProgram();
 }
 

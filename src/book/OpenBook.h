@@ -18,6 +18,7 @@ namespace rubai {
 struct AppContext;
 class BookPicture;
 class ClickLabel;
+class PopupMenu;
 
 // The labels that show the book's text and its translators; the font dialog styles them.
 struct ReadingPanes
@@ -75,6 +76,13 @@ public:
     // Ends the program, as the clasp, the Exit item and closing the window do.
     void exitProgram();
 
+    // Opens one of the program's dialogs modally, creating it first if need be.
+    void showDialog(const QString& name);
+    // Shows the contents list with the selection it had.
+    void showContentsList();
+
+    PopupMenu& popupMenu() { return *m_popup; }
+
 protected:
     void wheelEvent(QWheelEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -89,10 +97,8 @@ private:
     void Form_Load();
     bool applyTextAppearance();
     void registerDialogs();
-    void showDialog(const QString& name);
     void fillAboutView();
     void ShowTranslators();
-    void showContentsList();
     void goToSelectedEntry();
     void LblBack_Click();
     void LblNext_Click();
@@ -104,6 +110,7 @@ private:
     AppContext& m_context;
     FormRegistry m_forms;
     LanguagePass m_languagePass;
+    PopupMenu* m_popup = nullptr;
     PageNumber m_currentPage = 1;
     int m_eofId = 0;
     WheelDirection m_wheelDirection = WheelDirection::None;

@@ -5,6 +5,7 @@
 #include "app/Tooltips.h"
 #include "book/OpenBook.h"
 #include "lang/LanguageModule.h"
+#include "menu/PopupMenu.h"
 #include "platform/Platform.h"
 #include "platform/Twips.h"
 #include "settings/SettingsFile.h"
@@ -107,7 +108,8 @@ void LanguageChooser::cmdApply_Click()
         return;
     SettingsFile(m_context.programFolder).writeLanguage(tf->text());
     m_book.setLanguagePath(tf->text());
-    m_book.ApplyLanguage(); // the pass ends by rebuilding the context menu
+    m_book.ApplyLanguage();
+    m_book.popupMenu().BuildPopupMenu();
 }
 
 } // namespace rubai

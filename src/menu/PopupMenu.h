@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "menu/SidebarMenu.h"
+
+#include <QMenu>
+#include <QObject>
+#include <QPointer>
+
+#include <array>
+
+namespace rubai {
+
+struct AppContext;
+class OpenBook;
+
+// The main window's context menu: built from the current language, shown at the pointer,
+// and the chosen command carried out. One instance per program, owned by the main window.
+class PopupMenu final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(PopupMenu)
+
+public:
+    enum Command : int {
+        None = 0,
+        Sidebar = 1000,
+        LanguageChooser = 1101,
+        AboutModules = 1102,
+        Contents = 1200,
+        Fonts = 1300,
+        Search = 1400,
+        SaveSpread = 1500,
+        ExportToWord = 1600,
+        Translators = 1700,
+        SaveRange = 1800,
+        Help = 1900,
+        Exit = 2000,
+        Divination = 2100,
+        CopySpread = 2200,
+    };
+
+    PopupMenu(AppContext& context, OpenBook& book);
+    ~PopupMenu() override;
+
+    // Attaches the menu to the main window: sets the submenu's marks and builds the menu.
+    void InstallMenuHook();
+    // Detaches it again and destroys the menu; safe to run twice.
+    void RemoveMenuHook();
+    bool isHooked() const { return m_hooked; }
+
+    // Builds the menu anew from the current language module.
+    void BuildPopupMenu();
+
+    // Shows the menu at the pointer and carries out the choice.
+    void ShowPopupMenu();
+
+    // What a choice does; 0 (closed without a choice) and 1000 (the strip) do nothing.
+    void carryOut(int command);
+
+    SidebarMenu* MainPopup() const { return m_mainPopup; }
+    QMenu* LanguageSubmenu() const { return m_languageSubmenu; }
+
+    // Menu flags of the submenu's two items, and the word that command 1102 consults.
+    std::array<quint32, 3> LanguageItemFlags{0, 0, 0};
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    AppContext& m_context;
+    OpenBook& m_book;
+    QPointer<SidebarMenu> m_mainPopup;
+    QPointer<QMenu> m_languageSubmenu;
+    bool m_hooked = false;
+};
+
+// A menu item's command id.
+int commandOf(const QAction* action);
+
+} // namespace rubai

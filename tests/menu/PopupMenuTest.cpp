@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "lang/LanguageModule.h"
+#include "menu/PopupMenu.h"
+#include "menu/Sidebar.h"
+#include "support/BookFixture.h"
+
+#include <QPushButton>
+
+namespace rubai {
+namespace {
+
+class PopupMenuTest : public test::BookFixture
+{
+protected:
+    void SetUp() override
+    {
+        test::installShippedModules(programFolder.path());
+        startBook();
+    }
+    PopupMenu& popup() const { return book->popupMenu(); }
+    QString english(const char* key) const
+    {
+        return LangText(programPath(QStringLiteral("language/eng.lng")), QLatin1String(key));
+    }
+    // (command, text) of every item of a menu, top to bottom; separators as (0, "-").
+    static std::vector<std::pair<int, QString>> items(const QMenu* menu)
+    {
+        std::vector<std::pair<int, QString>> list;
+        for (const QAction* a : menu->actions())
+            list.emplace_back(a->isSeparator() ? 0 : commandOf(a), a->isSeparator() ? QStringLiteral("-") : a->text());
+        return list;
+    }
+};
+
+TEST_F(PopupMenuTest, ItemsCarryTheirCommandsAndTheModulesTexts)
+{
+    ASSERT_TRUE(popup().isHooked());
+    const std::vector<std::pair<int, QString>> expected{
+        {1000, QString()},       {0, english("L18")},     {1200, english("L3")},  {0, QStringLiteral("-")},
+        {1300, english("L8")},   {1400, english("L22")},  {1500, english("L6")},  {1600, english("L7")},
+        {1700, english("L33")},  {1800, english("L1")},   {1900, english("L50")}, {2100, english("L54")},
+        {2200, english("L57")},  {0, QStringLiteral("-")}, {2000, english("L11")},
+    };
+    EXPECT_EQ(items(popup().MainPopup()), expected);
+    EXPECT_EQ(popup().MainPopup()->actions()[1]->menu(), popup().LanguageSubmenu());
+    const QList<QAction*> language = popup().LanguageSubmenu()->actions();
+    ASSERT_EQ(language.size(), 2);
+    EXPECT_EQ(commandOf(language[0]), 1101);
+    EXPECT_EQ(language[0]->text(), english("L48"));
+    EXPECT_TRUE(language[0]->isChecked());
+    EXPECT_EQ(commandOf(language[1]), 1102);
+    EXPECT_FALSE(language[1]->isChecked());
+}
+
+TEST_F(PopupMenuTest, AModuleWithoutTheProbeKeyGivesTheWholeMenuTheDefaultTexts)
+{
+    const QString module = programPath(QStringLiteral("language/nol18.lng"));
+    test::writeBytes(module, "[Language1]\r\nL1=Диапазон\r\nL3=Содержание\r\n");
+    book->setLanguagePath(module);
+    book->ApplyLanguage();
+    EXPECT_EQ(caption("sir"), QStringLiteral("Диапазон")); // the windows use the module
+    EXPECT_EQ(popup().MainPopup()->actions()[2]->text(), english("L3"));
+    EXPECT_TRUE(popup().LanguageSubmenu()->actions()[0]->isChecked()); // the mark stays
+}
+
+TEST_F(PopupMenuTest, CommandsThatDoNothingAndTheOnesThatDo)
+{
+    popup().carryOut(PopupMenu::None);
+    popup().carryOut(PopupMenu::Sidebar);
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(platform.modalShows, 0);
+
+    popup().carryOut(PopupMenu::AboutModules); // the first time says nothing
+    EXPECT_TRUE(platform.messages.empty());
+    popup().carryOut(PopupMenu::AboutModules);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].title, QStringLiteral("От авторов..."));
+    EXPECT_EQ(platform.messages[0].text,
+              QStringLiteral("Языковые модули - файлы с расширением <lng>.\r\n"
+                             "В них содержатся метки и текст на разных языках,\r\n"
+                             "Вы можете переводить их на любой язык...\r\nПриятного Вам чтения."));
+
+    popup().carryOut(PopupMenu::Contents);
+    EXPECT_TRUE(shown("lstOgl"));
+    popup().carryOut(PopupMenu::Fonts);
+    popup().carryOut(PopupMenu::LanguageChooser);
+    EXPECT_EQ(platform.modalShows, 2);
+    popup().carryOut(PopupMenu::Help);
+    EXPECT_EQ(platform.opened, QStringList{programPath(QStringLiteral("vorn.txt"))});
+}
+
+TEST_F(PopupMenuTest, CopyPutsBothPagesOnTheClipboard)
+{
+    pick(1957);
+    popup().carryOut(PopupMenu::CopySpread);
+    EXPECT_EQ(platform.clipboard, *store.StoreText(1957) + QStringLiteral("\r\n") + *store.StoreText(1958));
+}
+
+TEST_F(PopupMenuTest, ExitTakesTheMenuAwayBeforeTheWindowGoes)
+{
+    popup().carryOut(PopupMenu::Exit);
+    EXPECT_FALSE(popup().isHooked());
+    EXPECT_EQ(popup().MainPopup(), nullptr);
+    EXPECT_EQ(platform.endRequests, 1);
+}
+
+TEST_F(PopupMenuTest, TheStripRunsTheTextColumnAndReadsUpwards)
+{
+    EXPECT_EQ(sidebarLength(15, 2, 19, 9), 246);
+
+    CaptionStyle style;
+    style.activeCaption = QColor(0, 0, 128);
+    style.gradientCaption = QColor(0, 0, 128);
+    style.captionText = QColor(255, 255, 255);
+    style.smallCaptionFont = QApplication::font();
+    const QImage turned = turnCaption(paintCaption(QStringLiteral("Tarvil"), 246, style));
+    ASSERT_EQ(turned.size(), QSize(18, 247));
+    // The text starts at the bottom: its lit pixels sit in the lowest part of the strip.
+    int highest = 247, lowest = -1;
+    for (int y = 0; y < turned.height(); ++y)
+        for (int x = 0; x < turned.width(); ++x)
+            if (qRed(turned.pixel(x, y)) > 128) {
+                highest = std::min(highest, y);
+                lowest = std::max(lowest, y);
+            }
+    ASSERT_GE(lowest, 0);
+    EXPECT_GT(lowest, 246 - 12);
+    EXPECT_GT(highest, 246 / 2);
+
+    // With no title the strip is still the gradient, dark at the bottom.
+    style.gradientCaption = QColor(200, 200, 255);
+    const QImage empty = turnCaption(paintCaption(QString(), 246, style));
+    EXPECT_EQ(QColor(empty.pixel(9, 246)), QColor(0, 0, 128));
+    EXPECT_GT(qBlue(empty.pixel(9, 0)), 200);
+    EXPECT_FALSE(popup().MainPopup()->DrawSidebar().isNull());
+}
+
+TEST_F(PopupMenuTest, GoToPromptShowsTheSpreadOfTheEnteredNumber)
+{
+    platform.inputAnswers = {QStringLiteral("18"), QString()};
+    menu("FindPg");
+    ASSERT_EQ(platform.inputs.size(), 1u);
+    EXPECT_EQ(platform.inputs[0].prompt, english("L52"));
+    EXPECT_EQ(platform.inputs[0].title, english("L53") + QStringLiteral(" 2632)."));
+    EXPECT_EQ(platform.inputs[0].defaultAnswer, QStringLiteral("1"));
+    EXPECT_EQ(book->currentPage(), 17);
+    EXPECT_EQ(text("LblL"), QStringLiteral(" 17"));
+
+    menu("FindPg"); // cancelled: the same spread again
+    EXPECT_EQ(platform.inputs[1].defaultAnswer, QStringLiteral("17"));
+    EXPECT_EQ(book->currentPage(), 17);
+}
+
+} // namespace
+} // namespace rubai
