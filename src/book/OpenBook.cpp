@@ -19,6 +19,7 @@
 #include "platform/Platform.h"
 #include "platform/Pointer.h"
 #include "platform/Twips.h"
+#include "platform/WidgetLook.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -73,13 +74,6 @@ QFrame* separatorLine(QWidget* parent, const char* name, int left, int right, in
     line->setLineWidth(1);
     line->setGeometry(twipsToPixels(left), twipsToPixels(y), twipsToPixels(right - left), 1);
     return line;
-}
-
-void setTextColor(QWidget* widget, RgbColor color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, toQColor(color));
-    widget->setPalette(palette);
 }
 
 } // namespace
@@ -292,14 +286,10 @@ void OpenBook::Form_Load()
 bool OpenBook::applyTextAppearance()
 {
     const auto setFamily = [](QLabel* label, const QString& family) {
-        QFont font = label->font();
-        font.setFamily(family);
-        label->setFont(font);
+        changeFont(label, [&family](QFont& f) { f.setFamily(family); });
     };
     const auto setSize = [](QLabel* label, double points) {
-        QFont font = label->font();
-        font.setPointSizeF(points);
-        label->setFont(font);
+        changeFont(label, [points](QFont& f) { f.setPointSizeF(points); });
     };
     setFamily(TxtLeft, Label1->text());
     for (QLabel* label : {static_cast<QLabel*>(TxtRight), Lp, rp})
@@ -321,7 +311,7 @@ bool OpenBook::applyTextAppearance()
     if (!color)
         return false;
     for (QLabel* label : {static_cast<QLabel*>(TxtLeft), static_cast<QLabel*>(TxtRight), Lp, rp})
-        setTextColor(label, *color);
+        setTextColorOf(label, toQColor(*color));
     return true;
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 const char* const kCaptionKeyProperty = "captionKey";
 
-struct ItemSpec
+struct MenuItem
 {
     const char* name;
     const char* captionKey;
@@ -17,12 +17,12 @@ struct ItemSpec
     QKeySequence shortcut;
 };
 
-QAction* addItem(QMenu* menu, const ItemSpec& spec)
+QAction* addItem(QMenu* menu, const MenuItem& item)
 {
-    auto* action = menu->addAction(QString::fromUtf8(spec.builtInCaption));
-    action->setObjectName(QLatin1String(spec.name));
-    action->setProperty(kCaptionKeyProperty, QLatin1String(spec.captionKey));
-    action->setShortcut(spec.shortcut);
+    auto* action = menu->addAction(QString::fromUtf8(item.builtInCaption));
+    action->setObjectName(QLatin1String(item.name));
+    action->setProperty(kCaptionKeyProperty, QLatin1String(item.captionKey));
+    action->setShortcut(item.shortcut);
     return action;
 }
 

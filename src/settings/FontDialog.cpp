@@ -8,6 +8,7 @@
 #include "platform/LeadingNumber.h"
 #include "platform/Platform.h"
 #include "platform/Twips.h"
+#include "platform/WidgetLook.h"
 #include "settings/FontStyle.h"
 #include "settings/SettingsFile.h"
 
@@ -42,22 +43,6 @@ QStringList screenFaces()
     std::sort(faces.begin(), faces.end(),
               [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     return faces;
-}
-
-QColor textColorOf(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
-
-void setTextColorOf(QWidget* widget, const QColor& color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    widget->setPalette(palette);
-}
-
-void changeFont(QWidget* widget, const std::function<void(QFont&)>& change)
-{
-    QFont font = widget->font();
-    change(font);
-    widget->setFont(font);
 }
 
 } // namespace
