@@ -33,7 +33,7 @@ SplashWindow::SplashWindow(Tooltips& tooltips, std::function<void()> openMainWin
     QPalette ground = pic->palette();
     ground.setColor(QPalette::Window, Qt::black);
     pic->setPalette(ground);
-    pic->setPixmap(QPixmap(QStringLiteral(":/images/splash.png")));
+    pic->setPixmap(QPixmap(QStringLiteral(":/images/splash.png"), "PNG"));
     pic->resize(pic->pixmap().isNull() ? size() : pic->pixmap().size());
     Form_Load();
 }

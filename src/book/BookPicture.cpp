@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book/BookPicture.h"
 
+#include "platform/StoredPicture.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace rubai {
 
-BookPicture::BookPicture(QWidget* parent)
-    : QWidget(parent), m_picture(QStringLiteral(":/images/openbook.png"))
+BookPicture::BookPicture(QWidget* parent) : QWidget(parent), m_picture(storedPicture(QStringLiteral(":/images/openbook.raw")))
 {
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -18,7 +19,7 @@ void BookPicture::paintEvent(QPaintEvent*)
     QPainter painter(this);
     // The picture is a few pixels narrower than the box; the ground colour fills the rest.
     painter.fillRect(rect(), QColor(0x1c, 0x14, 0x10));
-    painter.drawPixmap(0, 0, m_picture);
+    painter.drawImage(0, 0, m_picture);
 }
 
 void BookPicture::mousePressEvent(QMouseEvent* event)

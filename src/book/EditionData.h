@@ -11,5 +11,7 @@ namespace rubai::edition_data {
 
 std::span<const std::string_view> entries();     // index 0 holds store id 1
 std::span<const std::string_view> translators(); // index 0 holds T1
+// The first 32 characters of each entry (all of a shorter one), index 0 for store id 1.
+std::span<const std::string_view> heads();
 
 } // namespace rubai::edition_data

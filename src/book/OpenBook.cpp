@@ -21,11 +21,13 @@
 #include "platform/Twips.h"
 #include "platform/WidgetLook.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QFrame>
 #include <QKeyEvent>
-#include <QListWidget>
+#include <QListView>
+#include <QStringListModel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -94,6 +96,8 @@ OpenBook::OpenBook(AppContext& context, QWidget* parent)
     imgopenbook->setObjectName(QStringLiteral("imgopenbook"));
     imgopenbook->setGeometry(QRect(QPoint(0, 0), kPictureSize));
 
+    // The menu bar speaks in the desktop's own font, not in the book's script.
+    menuBar()->setFont(QApplication::font(menuBar()));
     m_menu = buildOpenBookMenu(menuBar());
     createBookView();
     createAboutView();
@@ -137,7 +141,11 @@ void OpenBook::createBookView()
                                static_cast<QWidget*>(LblExit)})
         clickable->setCursor(linkPointer());
 
-    lstOgl = placed(new QListWidget(imgopenbook), "lstOgl", 720, 360, 4035, 6690);
+    // A plain string model: the list holds one short line per rubai, thousands of them.
+    lstOgl = placed(new QListView(imgopenbook), "lstOgl", 720, 360, 4035, 6690);
+    lstOgl->setModel(new QStringListModel(lstOgl));
+    lstOgl->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstOgl->setUniformItemSizes(true);
     lstOgl->setSelectionMode(QAbstractItemView::SingleSelection);
     lstOgl->hide();
     lstOgl->installEventFilter(this);
@@ -148,7 +156,7 @@ void OpenBook::createBookView()
     connect(TxtRight, &ClickLabel::clicked, lstOgl, &QWidget::hide);
     connect(imgopenbook, &BookPicture::clicked, lstOgl, &QWidget::hide);
     connect(imgopenbook, &BookPicture::keyPressed, this, &OpenBook::imgopenbook_KeyDown);
-    connect(lstOgl, &QListWidget::itemDoubleClicked, this, &OpenBook::goToSelectedEntry);
+    connect(lstOgl, &QListView::doubleClicked, this, &OpenBook::goToSelectedEntry);
 
     const auto rightButtonOpensMenu = [this](Qt::MouseButton button, QPoint at) {
         if (button == Qt::RightButton)
@@ -338,9 +346,14 @@ QString OpenBook::storeText(int id) const
 
 void OpenBook::List()
 {
-    const auto eofId = scanToEndMarker(m_context.store, [this](int, const QString& text) {
-        lstOgl->addItem(contentsEntry(text));
+    QStringList entries;
+    entries.reserve(m_context.store.entryCount());
+    const auto eofId = scanToEndMarker(m_context.store, [this, &entries](int id) {
+        entries.append(contentsEntry(m_context.store.StoreTextStart(id, kContentsEntryLength).value_or(QString())));
     });
+    // The list is added to, never emptied first.
+    auto* model = static_cast<QStringListModel*>(lstOgl->model());
+    model->setStringList(model->rowCount() == 0 ? entries : model->stringList() + entries);
     m_eofId = eofId.value_or(m_context.store.entryCount() + 1);
 }
 
@@ -451,10 +464,10 @@ void OpenBook::showContentsList() { lstOgl->show(); }
 
 void OpenBook::goToSelectedEntry()
 {
-    const QList<QListWidgetItem*> selected = lstOgl->selectedItems();
+    const QModelIndexList selected = lstOgl->selectionModel()->selectedIndexes();
     if (selected.isEmpty())
         return;
-    m_currentPage = spreadHolding(lstOgl->row(selected.constFirst()) + 1);
+    m_currentPage = spreadHolding(selected.constFirst().row() + 1);
     lstOgl->hide();
     ShowSpread();
 }

@@ -11,7 +11,7 @@
 
 class QFrame;
 class QLabel;
-class QListWidget;
+class QListView;
 
 namespace rubai {
 
@@ -127,7 +127,7 @@ private:
     ClickLabel* LblBack = nullptr;
     ClickLabel* LblNext = nullptr;
     ClickLabel* LblExit = nullptr;
-    QListWidget* lstOgl = nullptr;
+    QListView* lstOgl = nullptr;
     // About view
     QLabel* lblHistory = nullptr;
     QFrame* Line1 = nullptr;

@@ -18,13 +18,22 @@ class RubaiStore final
 public:
     // The edition compiled into the program.
     RubaiStore();
-    // Another table, for tests: entries[0] is id 1, translators[0] is T1.
+    // Another table, for tests: entries[0] is id 1, translators[0] is T1. Without heads the
+    // openings are taken from the full texts.
     RubaiStore(std::span<const std::string_view> entries,
-               std::span<const std::string_view> translators);
+               std::span<const std::string_view> translators,
+               std::span<const std::string_view> heads = {});
 
     // The text of an entry, or nothing for an id the store does not hold (0, negative,
     // past the last interface string): a read of a missing id is a failure, never a text.
     std::optional<QString> StoreText(int id) const;
+
+    // The first characters of an entry (at most 32), as StoreText(id).left(characters) would
+    // give them, without reading the whole text.
+    std::optional<QString> StoreTextStart(int id, int characters) const;
+
+    // Whether the entry is the end marker "EOF" (case matters).
+    bool isEndMarker(int id) const;
 
     // Translator name n (T1 ... T47), or nothing when out of range.
     std::optional<QString> translatorName(int n) const;
@@ -34,13 +43,13 @@ public:
 private:
     std::span<const std::string_view> m_entries;
     std::span<const std::string_view> m_translators;
+    std::span<const std::string_view> m_heads;
 };
 
 // The end-marker scan: reads ids 1, 2, 3, ... and stops at the first entry that is
-// exactly "EOF" (case matters). Each rubai before the marker is passed to visit.
+// exactly "EOF" (case matters). The id of each rubai before the marker is passed to visit.
 // Returns the marker's id (the book's EofId), or nothing if the store ends without one.
-std::optional<int> scanToEndMarker(const RubaiStore& store,
-                                   const std::function<void(int id, const QString& text)>& visit = {});
+std::optional<int> scanToEndMarker(const RubaiStore& store, const std::function<void(int id)>& visit = {});
 
 // Offsets of the interface strings that follow the end marker: StoreText(EofId + offset).
 namespace store_offset {

@@ -39,7 +39,7 @@ PageNumber spreadHolding(int rubai)
 
 QString contentsEntry(const QString& rubaiText)
 {
-    return rubaiText.left(27) + QStringLiteral("...");
+    return rubaiText.left(kContentsEntryLength) + QStringLiteral("...");
 }
 
 QString textForDisplay(const QString& storedText)

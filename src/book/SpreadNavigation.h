@@ -34,6 +34,7 @@ std::optional<PageNumber> nextSpread(PageNumber current, int eofId);
 PageNumber spreadHolding(int rubai);
 
 // The contents list entry of a rubai: its first 27 characters as stored, then "...".
+inline constexpr int kContentsEntryLength = 27;
 QString contentsEntry(const QString& rubaiText);
 
 // What a label shows of a stored text: the same text with each CR LF, and a lone CR, as a

@@ -76,9 +76,12 @@ void LanguageChooser::Form_Load()
                                   kTipBackground, kTipText, 400, 500, 2000, false);
     m_book.ApplyLanguage();
 
-    // The folder's own order, as the reader's file manager would list it unsorted.
-    const QStringList modules =
-        QDir(languageFolder()).entryList({QStringLiteral("*.lng")}, QDir::Files, QDir::Unsorted);
+    // The folder's own order, unsorted. Matching the extension by hand spares loading the
+    // pattern engine for one suffix.
+    QStringList modules;
+    for (const QString& name : QDir(languageFolder()).entryList(QDir::Files, QDir::Unsorted))
+        if (name.endsWith(QStringLiteral(".lng"), Qt::CaseInsensitive))
+            modules.append(name);
     if (modules.isEmpty()) {
         m_context.platform.messageBox(this, noModulesMessage(m_context.programFolder),
                                       QStringLiteral("Ошибка интерфейса..."), MessageIcon::Exclamation);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Pointer.h"
 
+#include "platform/StoredPicture.h"
+
 #include <QPixmap>
 
 namespace rubai {
@@ -13,7 +15,7 @@ constexpr int kPointerHotSpotY = 1;
 
 QCursor linkPointer()
 {
-    const QPixmap picture(QStringLiteral(":/images/pointer.png"));
+    const QPixmap picture = QPixmap::fromImage(storedPicture(QStringLiteral(":/images/pointer.raw")));
     if (picture.isNull())
         return QCursor(Qt::PointingHandCursor);
     // The hot spot sits on the tip of the pointing finger.

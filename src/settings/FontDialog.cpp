@@ -18,8 +18,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include <cmath>
+#include <functional>
 
 namespace rubai {
 namespace {
@@ -82,7 +84,7 @@ void FontDialog::createControls()
     cmbFont[1]->addItems(fontStyleNames());
     cmbFont[2]->addItems(fontSizeChoices());
     for (QComboBox* box : cmbFont)
-        box->setCurrentIndex(-1);
+        box->setCurrentIndex(-1); // before the handlers are connected: no choice made yet
 
     chkStrikethru = placed(new QCheckBox(this), "chkStrikethru", 240, 840, 1455, 255);
     chkUnderline = placed(new QCheckBox(this), "chkUnderline", 240, 1080, 1455, 255);
@@ -114,27 +116,42 @@ void FontDialog::createControls()
     connect(Command1, &QPushButton::clicked, this, &QDialog::close);
 }
 
+void FontDialog::changeSample(const std::function<void(QFont&)>& change)
+{
+    change(m_sampleFont);
+    if (!m_loading)
+        txtPreview->setFont(m_sampleFont);
+}
+
 void FontDialog::Form_Load()
 {
+    // The sample takes its font once, at the end: each face and size on the way would be
+    // loaded for nothing.
+    m_loading = true;
+    m_sampleFont = txtPreview->font();
     m_book.ApplyLanguage();
     LoadFontDefaults();
 
     // Every change below runs its handler, exactly as the reader's own change would.
     const QLabel* pane = m_book.readingPanes().left;
     const QFont paneFont = pane->font();
-    cmbFont[0]->clear();
-    cmbFont[0]->addItems(screenFaces());
-    cmbFont[0]->setCurrentIndex(-1);
+    {
+        // Filling the box is not a choice: the list starts with nothing selected.
+        const QSignalBlocker quiet(cmbFont[0]);
+        cmbFont[0]->clear();
+        cmbFont[0]->addItems(screenFaces());
+        cmbFont[0]->setCurrentIndex(-1);
+    }
     selectEntry(cmbFont[0], paneFont.family());
     txtPreview->setText(kSampleText);
     selectEntry(cmbFont[1], fontStyleName({paneFont.bold(), paneFont.italic()}));
-    changeFont(txtPreview, [&](QFont& f) {
+    changeSample([&](QFont& f) {
         f.setBold(paneFont.bold());
         f.setItalic(paneFont.italic());
     });
     const double wholeSize = std::nearbyint(paneFont.pointSizeF()); // halves go to even
     selectEntry(cmbFont[2], QString::number(wholeSize));
-    changeFont(txtPreview, [&](QFont& f) { f.setPointSizeF(wholeSize); });
+    changeSample([&](QFont& f) { f.setPointSizeF(wholeSize); });
     chkUnderline->setChecked(paneFont.underline());
     chkStrikethru->setChecked(paneFont.strikeOut());
     setSampleColor(textColorOf(pane));
@@ -143,6 +160,8 @@ void FontDialog::Form_Load()
     selectEntry(cmbFont[2], SavedFontSize);
     // The default face is saved at every load, so a first start leaves a settings file.
     chkDef->setChecked(SavedFontName != textFaceName());
+    m_loading = false;
+    txtPreview->setFont(m_sampleFont);
 }
 
 void FontDialog::LoadFontDefaults()
@@ -166,18 +185,18 @@ void FontDialog::cmbFont_Click(int index)
     switch (index) {
     case 0:
         txtPreview->setText(kSampleText);
-        changeFont(txtPreview, [this](QFont& f) { f.setFamily(cmbFont[0]->currentText()); });
+        changeSample([this](QFont& f) { f.setFamily(cmbFont[0]->currentText()); });
         break;
     case 1:
         if (const auto style = fontStyleFromName(cmbFont[1]->currentText()))
-            changeFont(txtPreview, [&](QFont& f) {
+            changeSample([&](QFont& f) {
                 f.setBold(style->bold);
                 f.setItalic(style->italic);
             });
         break;
     default:
         if (const double size = leadingNumber(cmbFont[2]->currentText()); size > 0)
-            changeFont(txtPreview, [size](QFont& f) { f.setPointSizeF(size); });
+            changeSample([size](QFont& f) { f.setPointSizeF(size); });
         break;
     }
     cmdFontApply->setEnabled(true);
@@ -187,13 +206,13 @@ void FontDialog::cmbFont_Click(int index)
 
 void FontDialog::chkUnderline_Click()
 {
-    changeFont(txtPreview, [this](QFont& f) { f.setUnderline(chkUnderline->isChecked()); });
+    changeSample([this](QFont& f) { f.setUnderline(chkUnderline->isChecked()); });
     cmdFontApply->setEnabled(true);
 }
 
 void FontDialog::chkStrikethru_Click()
 {
-    changeFont(txtPreview, [this](QFont& f) { f.setStrikeOut(chkStrikethru->isChecked()); });
+    changeSample([this](QFont& f) { f.setStrikeOut(chkStrikethru->isChecked()); });
     cmdFontApply->setEnabled(true);
 }
 

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QFont>
+
+#include <functional>
 
 #include <array>
 
@@ -42,6 +45,7 @@ private:
     void cmdFontApply_Click();
     void cmdFontOriginal_Click();
     void setSampleColor(const QColor& color);
+    void changeSample(const std::function<void(QFont&)>& change);
 
     AppContext& m_context;
     OpenBook& m_book;
@@ -51,6 +55,8 @@ private:
     QString PendingFontName;
     QString PendingFontSize;
     QString PendingColor;
+    QFont m_sampleFont;    // the sample's font, kept here while the load step shapes it
+    bool m_loading = false;
 
     QLabel* lblFont = nullptr;
     QLabel* lblStyle = nullptr;

@@ -120,20 +120,52 @@ std::optional<std::size_t> findKey(const std::vector<Line>& lines, std::size_t f
 
 } // namespace
 
+namespace {
+
+// Reading looks only at what it needs: section headers, and the key lines of the first
+// matching section. Every other line is passed over without being decoded.
+std::optional<QString> findValue(const QByteArray& bytes, const QString& section, const QString& key)
+{
+    bool inSection = false;
+    qsizetype start = 0;
+    bool firstLine = true;
+    while (start <= bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        QByteArray line = bytes.mid(start, end - start);
+        start = end + 1;
+        if (firstLine && line.startsWith("\xEF\xBB\xBF"))
+            line.remove(0, 3);
+        firstLine = false;
+        line = line.trimmed();
+        if (line.startsWith('[')) {
+            if (inSection)
+                return std::nullopt; // only the first matching section is searched
+            const qsizetype close = line.indexOf(']');
+            inSection = sameName(decodeProfileLine(line.mid(1, close < 0 ? -1 : close - 1)).trimmed(), section);
+            continue;
+        }
+        if (!inSection)
+            continue;
+        const qsizetype equals = line.indexOf('=');
+        if (equals <= 0 || !sameName(decodeProfileLine(line.left(equals)).trimmed(), key))
+            continue;
+        return unquoted(decodeProfileLine(line.mid(equals + 1)).trimmed());
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 QString ProfileFile::read(const QString& section, const QString& key, const QString& defaultValue,
                           int bufferSize) const
 {
     const int limit = std::max(0, bufferSize - 1); // room for the terminator of a C buffer
-    const auto lines = load(m_path);
-    if (!lines)
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
         return defaultValue.left(limit);
-    const auto range = findSection(*lines, section);
-    if (!range)
-        return defaultValue.left(limit);
-    const auto at = findKey(*lines, range->first + 1, range->second, key);
-    if (!at)
-        return defaultValue.left(limit);
-    return (*lines)[*at].value.left(limit);
+    return findValue(file.readAll(), section, key).value_or(defaultValue).left(limit);
 }
 
 bool ProfileFile::write(const QString& section, const QString& key, const QString& value) const

@@ -37,9 +37,8 @@ TEST_F(OpenBookTest, OpensOnTheFirstSpread)
     EXPECT_EQ(text("TxtLeft"), textForDisplay(first));
     EXPECT_FALSE(text("TxtLeft").contains(QLatin1Char('\r')));
 
-    auto* list = control<QListWidget>("lstOgl");
-    ASSERT_EQ(list->count(), 2632);
-    EXPECT_EQ(list->item(0)->text(), first.left(27) + QStringLiteral("..."));
+    ASSERT_EQ(control<QListView>("lstOgl")->model()->rowCount(), 2632);
+    EXPECT_EQ(contentsEntryAt(0), first.left(27) + QStringLiteral("..."));
 }
 
 TEST_F(OpenBookTest, PreviousAndNextWalkTheBookAndStopAtItsEnds)
@@ -95,9 +94,9 @@ TEST_F(OpenBookTest, ContentsListGoesToTheSpreadHoldingThePick)
         EXPECT_FALSE(shown("lstOgl"));
     }
     menu("OGL"); // shown again, the last pick still selected
-    auto* list = control<QListWidget>("lstOgl");
+    auto* list = control<QListView>("lstOgl");
     EXPECT_TRUE(list->isVisible());
-    EXPECT_EQ(list->selectedItems().value(0), list->item(2631));
+    EXPECT_EQ(selectedContentsRow(), 2631);
 
     QTest::keyClick(list, Qt::Key_Escape);
     EXPECT_FALSE(list->isVisible());
@@ -106,7 +105,7 @@ TEST_F(OpenBookTest, ContentsListGoesToTheSpreadHoldingThePick)
 TEST_F(OpenBookTest, EnterWithNothingSelectedKeepsTheListOpen)
 {
     menu("OGL");
-    auto* list = control<QListWidget>("lstOgl");
+    auto* list = control<QListView>("lstOgl");
     list->clearSelection();
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_TRUE(list->isVisible());

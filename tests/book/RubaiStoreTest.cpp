@@ -20,7 +20,7 @@ protected:
 TEST_F(CompiledStore, EndMarkerScanFindsTheWholeBook)
 {
     int visited = 0;
-    const auto eofId = scanToEndMarker(store, [&](int id, const QString&) { visited = id; });
+    const auto eofId = scanToEndMarker(store, [&](int id) { visited = id; });
     ASSERT_TRUE(eofId.has_value());
     EXPECT_EQ(*eofId, 2633);
     EXPECT_EQ(visited, 2632);
@@ -64,6 +64,16 @@ TEST_F(CompiledStore, MissingIdsAreFailuresNotTexts)
     EXPECT_EQ(store.entryCount(), 2642);
 }
 
+TEST_F(CompiledStore, OpeningsMatchTheFullTexts)
+{
+    for (int id : {1, 220, 1741, 1957, 2633, 2642})
+        for (int characters : {0, 1, 27, 32, 40})
+            EXPECT_EQ(store.StoreTextStart(id, characters), store.StoreText(id)->left(characters))
+                << id << " " << characters;
+    EXPECT_FALSE(store.StoreTextStart(0, 27).has_value());
+    EXPECT_FALSE(store.StoreTextStart(2643, 27).has_value());
+}
+
 TEST_F(CompiledStore, TranslatorNamesAreNumberedFromOne)
 {
     EXPECT_TRUE(store.translatorName(1).has_value());
@@ -77,7 +87,7 @@ TEST(EndMarkerScan, MarkerMustMatchExactly)
     const std::array entries{"один\r\n\r\n"sv, "eof"sv, "Eof"sv, "EOF "sv, "EOF"sv, "OK"sv};
     const RubaiStore store(entries, {});
     std::vector<int> visited;
-    EXPECT_EQ(scanToEndMarker(store, [&](int id, const QString&) { visited.push_back(id); }), 5);
+    EXPECT_EQ(scanToEndMarker(store, [&](int id) { visited.push_back(id); }), 5);
     EXPECT_EQ(visited, (std::vector<int>{1, 2, 3, 4}));
 }
 

@@ -5,6 +5,7 @@
 #include "support/BookFixture.h"
 
 #include <QMenu>
+#include <QListWidget>
 #include <QPushButton>
 
 namespace rubai {

@@ -16,7 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
@@ -76,9 +76,20 @@ protected:
     void pick(int rubai) const
     {
         menu("OGL");
-        auto* list = control<QListWidget>("lstOgl");
-        list->setCurrentRow(rubai - 1);
+        auto* list = control<QListView>("lstOgl");
+        list->setCurrentIndex(list->model()->index(rubai - 1, 0));
         QTest::keyClick(list, Qt::Key_Return);
+    }
+
+    // The contents list's entry for a rubai, and its selected row (-1 for none).
+    QString contentsEntryAt(int row) const
+    {
+        return control<QListView>("lstOgl")->model()->index(row, 0).data().toString();
+    }
+    int selectedContentsRow() const
+    {
+        const QModelIndexList rows = control<QListView>("lstOgl")->selectionModel()->selectedIndexes();
+        return rows.isEmpty() ? -1 : rows.constFirst().row();
     }
 
     QTemporaryDir programFolder;

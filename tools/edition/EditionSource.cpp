@@ -22,6 +22,20 @@ void appendLiteral(std::string& out, std::string_view text)
     out += "\"sv";
 }
 
+// The first characters of a text, whole UTF-8 sequences only.
+std::string head(const std::string& text, std::size_t characters)
+{
+    std::size_t end = 0;
+    std::size_t seen = 0;
+    while (end < text.size() && seen < characters) {
+        ++end;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0u) == 0x80u)
+            ++end;
+        ++seen;
+    }
+    return text.substr(0, end);
+}
+
 void appendTable(std::string& out, std::string_view name, const std::vector<std::string>& texts)
 {
     out += "constexpr std::string_view " + std::string(name) + "[] = {\n";
@@ -45,9 +59,17 @@ std::string toCppSource(const Edition& edition, std::string_view sourceName)
     out += "namespace rubai::edition_data {\nnamespace {\n\n";
     appendTable(out, "kEntries", edition.entries);
     appendTable(out, "kTranslators", edition.translators);
+    // The opening of every entry, kept together so that a pass over the whole book (the
+    // contents list) reads this short table and not the full texts.
+    std::vector<std::string> heads;
+    heads.reserve(edition.entries.size());
+    for (const std::string& text : edition.entries)
+        heads.push_back(head(text, kHeadCharacters));
+    appendTable(out, "kHeads", heads);
     out += "} // namespace\n\n";
     out += "std::span<const std::string_view> entries() { return kEntries; }\n";
-    out += "std::span<const std::string_view> translators() { return kTranslators; }\n\n";
+    out += "std::span<const std::string_view> translators() { return kTranslators; }\n";
+    out += "std::span<const std::string_view> heads() { return kHeads; }\n\n";
     out += "} // namespace rubai::edition_data\n";
     return out;
 }

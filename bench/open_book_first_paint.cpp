@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Starts the reader's main window as the program does after its splash (settings, the
+// language pass that creates every dialog, the contents list, the first spread) and quits
+// once the first spread has been painted. The program folder is the folder given.
+#include "FirstPaint.h"
+
+#include "app/AppContext.h"
+#include "app/TextFace.h"
+#include "app/Tooltips.h"
+#include "book/OpenBook.h"
+#include "book/RubaiStore.h"
+#include "platform/QtPlatform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QString programFolder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    rubai::registerTextFace();
+    rubai::QtPlatform platform(QStringLiteral("bench"));
+    const rubai::RubaiStore store;
+    rubai::Tooltips tooltips;
+    rubai::AppContext context{programFolder, programFolder, store, platform, tooltips};
+    rubai::OpenBook book(context);
+    QuitAfterFirstPaint quit;
+    book.findChild<QLabel*>(QStringLiteral("TxtLeft"))->installEventFilter(&quit);
+    book.show();
+    return app.exec();
+}
