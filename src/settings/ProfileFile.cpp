@@ -13,92 +13,100 @@ namespace rubai {
 namespace {
 
 const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
+const QByteArray kByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
 
-// One line of the file as it stands on disk, with what it means.
+// One line of the file as it stands on disk, and what it is. Only the bytes of a name are
+// looked at to tell the kind; names and values are decoded when a lookup needs them, so a
+// read passes over the rest of the file cheaply.
 struct Line
 {
     QByteArray bytes;      // without its line end
     QByteArray terminator; // "\r\n", "\n" or empty for a last line without one
     enum class Kind { Other, Section, Key } kind = Kind::Other;
-    QString name;  // section or key name, trimmed
-    QString value; // key value, trimmed and unquoted
+    QByteArray nameBytes;  // section or key name, blanks around it dropped
+    qsizetype equals = -1; // where the value of a key line starts, less one
+
+    QString name() const { return decodeProfileLine(nameBytes).trimmed(); }
+    QString value() const
+    {
+        QString text = decodeProfileLine(bytes.mid(equals + 1)).trimmed();
+        // A value in a pair of quotation marks loses them.
+        if (text.size() >= 2 && (text.front() == QLatin1Char('"') || text.front() == QLatin1Char('\'')) &&
+            text.back() == text.front())
+            text = text.mid(1, text.size() - 2);
+        return text;
+    }
 };
 
-// A line this program adds; what it means no longer matters once it is placed.
-Line plainLine(const QByteArray& bytes)
-{
-    Line line;
-    line.bytes = bytes;
-    line.terminator = kLineEnd;
-    return line;
-}
-
-QString unquoted(const QString& value)
-{
-    if (value.size() >= 2 && (value.front() == QLatin1Char('"') || value.front() == QLatin1Char('\'')) &&
-        value.back() == value.front())
-        return value.mid(1, value.size() - 2);
-    return value;
-}
-
-Line classify(QByteArray bytes, QByteArray terminator)
+Line classify(QByteArray bytes, QByteArray terminator, bool firstLine)
 {
     Line line;
     line.bytes = std::move(bytes);
     line.terminator = std::move(terminator);
-    QString text = decodeProfileLine(line.bytes);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1); // an editor's byte-order mark; it stays in the bytes
-    text = text.trimmed();
-    if (text.startsWith(QLatin1Char('['))) {
-        const qsizetype close = text.indexOf(QLatin1Char(']'));
+    QByteArray text = line.bytes;
+    if (firstLine && text.startsWith(kByteOrderMark))
+        text.remove(0, kByteOrderMark.size()); // an editor's mark; it stays in the bytes
+    const qsizetype offset = line.bytes.size() - text.size();
+    const QByteArray trimmed = text.trimmed();
+    if (trimmed.startsWith('[')) {
+        const qsizetype close = trimmed.indexOf(']');
         line.kind = Line::Kind::Section;
-        line.name = text.mid(1, close < 0 ? -1 : close - 1).trimmed();
+        line.nameBytes = trimmed.mid(1, close < 0 ? -1 : close - 1).trimmed();
         return line;
     }
-    const qsizetype equals = text.indexOf(QLatin1Char('='));
-    if (equals > 0) {
+    const qsizetype equals = text.indexOf('=');
+    if (equals >= 0 && !text.left(equals).trimmed().isEmpty()) {
         line.kind = Line::Kind::Key;
-        line.name = text.left(equals).trimmed();
-        line.value = unquoted(text.mid(equals + 1).trimmed());
+        line.nameBytes = text.left(equals).trimmed();
+        line.equals = offset + equals;
     }
     return line;
 }
 
-std::vector<Line> parse(const QByteArray& bytes)
+// Calls visit(line) for every line in turn until it returns false.
+template <typename Visit> void forEachLine(const QByteArray& bytes, Visit visit)
 {
-    std::vector<Line> lines;
     qsizetype start = 0;
+    bool firstLine = true;
     while (start < bytes.size()) {
         const qsizetype newline = bytes.indexOf('\n', start);
-        if (newline < 0) {
-            lines.push_back(classify(bytes.mid(start), {}));
-            break;
-        }
-        const bool crlf = newline > start && bytes.at(newline - 1) == '\r';
-        const qsizetype end = crlf ? newline - 1 : newline;
-        lines.push_back(classify(bytes.mid(start, end - start), crlf ? kLineEnd : QByteArrayLiteral("\n")));
-        start = newline + 1;
+        const bool last = newline < 0;
+        const bool crlf = !last && newline > start && bytes.at(newline - 1) == '\r';
+        const qsizetype end = last ? bytes.size() : (crlf ? newline - 1 : newline);
+        const QByteArray terminator = last ? QByteArray() : (crlf ? kLineEnd : QByteArrayLiteral("\n"));
+        if (!visit(classify(bytes.mid(start, end - start), terminator, firstLine)))
+            return;
+        firstLine = false;
+        start = last ? bytes.size() : newline + 1;
     }
-    return lines;
 }
 
-std::optional<std::vector<Line>> load(const QString& path)
+std::optional<QByteArray> readAll(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return parse(file.readAll());
+    return file.readAll();
 }
 
 bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+bool isSection(const Line& line, const QString& section)
+{
+    return line.kind == Line::Kind::Section && sameName(line.name(), section);
+}
+
+bool isKey(const Line& line, const QString& key)
+{
+    return line.kind == Line::Kind::Key && sameName(line.name(), key);
+}
 
 // The first section of that name: the index of its header and one past its last line.
 std::optional<std::pair<std::size_t, std::size_t>> findSection(const std::vector<Line>& lines,
                                                                const QString& section)
 {
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].kind != Line::Kind::Section || !sameName(lines[i].name, section))
+        if (!isSection(lines[i], section))
             continue;
         std::size_t end = i + 1;
         while (end < lines.size() && lines[end].kind != Line::Kind::Section)
@@ -108,52 +116,13 @@ std::optional<std::pair<std::size_t, std::size_t>> findSection(const std::vector
     return std::nullopt;
 }
 
-std::optional<std::size_t> findKey(const std::vector<Line>& lines, std::size_t from, std::size_t to,
-                                   const QString& key)
+// A line this program adds.
+Line addedLine(const QByteArray& bytes)
 {
-    for (std::size_t i = from; i < to; ++i) {
-        if (lines[i].kind == Line::Kind::Key && sameName(lines[i].name, key))
-            return i;
-    }
-    return std::nullopt;
-}
-
-} // namespace
-
-namespace {
-
-// Reading looks only at what it needs: section headers, and the key lines of the first
-// matching section. Every other line is passed over without being decoded.
-std::optional<QString> findValue(const QByteArray& bytes, const QString& section, const QString& key)
-{
-    bool inSection = false;
-    qsizetype start = 0;
-    bool firstLine = true;
-    while (start <= bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
-        if (end < 0)
-            end = bytes.size();
-        QByteArray line = bytes.mid(start, end - start);
-        start = end + 1;
-        if (firstLine && line.startsWith("\xEF\xBB\xBF"))
-            line.remove(0, 3);
-        firstLine = false;
-        line = line.trimmed();
-        if (line.startsWith('[')) {
-            if (inSection)
-                return std::nullopt; // only the first matching section is searched
-            const qsizetype close = line.indexOf(']');
-            inSection = sameName(decodeProfileLine(line.mid(1, close < 0 ? -1 : close - 1)).trimmed(), section);
-            continue;
-        }
-        if (!inSection)
-            continue;
-        const qsizetype equals = line.indexOf('=');
-        if (equals <= 0 || !sameName(decodeProfileLine(line.left(equals)).trimmed(), key))
-            continue;
-        return unquoted(decodeProfileLine(line.mid(equals + 1)).trimmed());
-    }
-    return std::nullopt;
+    Line line;
+    line.bytes = bytes;
+    line.terminator = kLineEnd;
+    return line;
 }
 
 } // namespace
@@ -162,15 +131,32 @@ QString ProfileFile::read(const QString& section, const QString& key, const QStr
                           int bufferSize) const
 {
     const int limit = std::max(0, bufferSize - 1); // room for the terminator of a C buffer
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
-        return defaultValue.left(limit);
-    return findValue(file.readAll(), section, key).value_or(defaultValue).left(limit);
+    std::optional<QString> found;
+    if (const auto bytes = readAll(m_path)) {
+        bool inSection = false;
+        forEachLine(*bytes, [&](const Line& line) {
+            if (line.kind == Line::Kind::Section) {
+                if (inSection)
+                    return false; // only the first matching section is searched
+                inSection = isSection(line, section);
+            } else if (inSection && isKey(line, key)) {
+                found = line.value(); // the first matching key wins
+                return false;
+            }
+            return true;
+        });
+    }
+    return found.value_or(defaultValue).left(limit);
 }
 
 bool ProfileFile::write(const QString& section, const QString& key, const QString& value) const
 {
-    std::vector<Line> lines = load(m_path).value_or(std::vector<Line>{});
+    std::vector<Line> lines;
+    if (const auto bytes = readAll(m_path))
+        forEachLine(*bytes, [&lines](Line line) {
+            lines.push_back(std::move(line));
+            return true;
+        });
     const QByteArray keyLine = key.toUtf8() + '=' + value.toUtf8();
 
     // A line we add after another needs that one to end first.
@@ -180,25 +166,27 @@ bool ProfileFile::write(const QString& section, const QString& key, const QStrin
     };
 
     if (const auto range = findSection(lines, section)) {
-        if (const auto at = findKey(lines, range->first + 1, range->second, key)) {
+        std::optional<std::size_t> at;
+        for (std::size_t i = range->first + 1; i < range->second && !at; ++i)
+            if (isKey(lines[i], key))
+                at = i;
+        if (at) {
             // Keep the key as written in the file; only the value changes. The line is
             // written out as UTF-8 as a whole, so it never mixes two encodings.
             Line& line = lines[*at];
-            const QByteArray keyPart = line.bytes.left(line.bytes.indexOf('=') + 1);
-            line.bytes = decodeProfileLine(keyPart).toUtf8() + value.toUtf8();
+            line.bytes = decodeProfileLine(line.bytes.left(line.equals + 1)).toUtf8() + value.toUtf8();
         } else {
             std::size_t last = range->second - 1;
             while (last > range->first && lines[last].bytes.trimmed().isEmpty())
                 --last; // new keys go after the section's last entry, before blank lines
             endLine(last);
-            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(last + 1),
-                         plainLine(keyLine));
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(last + 1), addedLine(keyLine));
         }
     } else {
         if (!lines.empty())
             endLine(lines.size() - 1);
-        lines.push_back(plainLine('[' + section.toUtf8() + ']'));
-        lines.push_back(plainLine(keyLine));
+        lines.push_back(addedLine('[' + section.toUtf8() + ']'));
+        lines.push_back(addedLine(keyLine));
     }
 
     QByteArray bytes;
