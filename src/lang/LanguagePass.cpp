@@ -56,6 +56,24 @@ QStringList furtherKeys()
     return keys;
 }
 
+// A control marked "fitToText" grows to show its whole caption, a longer word of another
+// language included; one marked "growLeft" too keeps its right edge where it was.
+void fitToCaption(QWidget* control)
+{
+    if (!control->property("fitToText").toBool())
+        return;
+    // Measured from the designed place each time, so a shorter caption shrinks it back.
+    if (!control->property("designGeometry").isValid())
+        control->setProperty("designGeometry", control->geometry());
+    QRect place = control->property("designGeometry").toRect();
+    const int grow = std::max(0, control->sizeHint().width() - place.width());
+    if (control->property("growLeft").toBool())
+        place.setLeft(place.left() - grow);
+    else
+        place.setWidth(place.width() + grow);
+    control->setGeometry(place);
+}
+
 // Puts text into a control of whatever kind it is; false when there is no such control.
 bool setCaption(QWidget* form, const char* control, const QString& text)
 {
@@ -80,8 +98,7 @@ bool setCaption(QWidget* form, const char* control, const QString& text)
     }
     if (auto* button = form->findChild<QAbstractButton*>(name)) {
         button->setText(text);
-        if (button->property("fitToText").toBool())
-            button->resize(std::max(button->width(), button->sizeHint().width()), button->height());
+        fitToCaption(button);
         return true;
     }
     return false;

@@ -98,6 +98,9 @@ void FontDialog::createControls()
     Command1 = placed(new QPushButton(this), "Command1", 2400, 2280, 1095, 350);
     cmdFontApply = placed(new QPushButton(this), "cmdFontApply", 4800, 2280, 1095, 350);
     cmdFontApply->setEnabled(false);
+    for (QPushButton* button : {cmdFontOriginal, Command1, cmdFontApply})
+        button->setProperty("fitToText", true);
+    cmdFontApply->setProperty("growLeft", true); // it stands at the dialog's right edge
 
     chkDef = new QCheckBox(QStringLiteral("Использовать по умолчанию"), this);
     chkDef->setObjectName(QStringLiteral("chkDef"));
