@@ -5,14 +5,8 @@
 namespace rubai {
 namespace {
 
-class OpenBookTest : public test::BookFixture
+class OpenBookTest : public test::StartedBook
 {
-protected:
-    void SetUp() override
-    {
-        test::installShippedModules(programFolder.path());
-        startBook();
-    }
 };
 
 TEST_F(OpenBookTest, OpensOnTheFirstSpread)

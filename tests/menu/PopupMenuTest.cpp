@@ -9,14 +9,9 @@
 namespace rubai {
 namespace {
 
-class PopupMenuTest : public test::BookFixture
+class PopupMenuTest : public test::StartedBook
 {
 protected:
-    void SetUp() override
-    {
-        test::installShippedModules(programFolder.path());
-        startBook();
-    }
     PopupMenu& popup() const { return book->popupMenu(); }
     QString english(const char* key) const
     {

@@ -101,4 +101,15 @@ protected:
     std::unique_ptr<OpenBook> book;
 };
 
+// The book started over a program folder that holds the shipped language modules.
+class StartedBook : public BookFixture
+{
+protected:
+    void SetUp() override
+    {
+        installShippedModules(programFolder.path());
+        startBook();
+    }
+};
+
 } // namespace rubai::test
