@@ -54,11 +54,10 @@ void installSupportFiles(const QString& programFolder)
     }
     // The copies beside the program go whether or not they were needed, and so do the
     // modules of older versions.
-    for (const QString& name : {QStringLiteral("eng.lng"), QStringLiteral("rus.lng"),
-                                QStringLiteral("tl.lng"), QStringLiteral("fr.lng"),
-                                QStringLiteral("5.lng"), QStringLiteral("de.lng"),
-                                QStringLiteral("language/1.lng"), QStringLiteral("language/2.lng"),
-                                QStringLiteral("language/3.lng"), QStringLiteral("language/4.lng")})
+    QStringList removed = shippedModuleNames();
+    removed << QStringLiteral("language/1.lng") << QStringLiteral("language/2.lng")
+            << QStringLiteral("language/3.lng") << QStringLiteral("language/4.lng");
+    for (const QString& name : removed)
         QFile::remove(program.filePath(name));
 }
 

@@ -9,9 +9,9 @@ class QMenuBar;
 
 namespace rubai {
 
-// The main window's menu bar. Every item carries its control name as objectName and the
-// language key its caption comes from; until a language module is applied the items show
-// built-in English captions.
+// The main window's menu bar. Every item carries its control name as objectName (the
+// language pass finds its caption's place by it); until a language module is applied the
+// items show built-in English captions.
 struct OpenBookMenu
 {
     QMenu* Menupopup = nullptr;
@@ -42,8 +42,5 @@ struct OpenBookMenu
 
 // Builds the items into menuBar in their order.
 OpenBookMenu buildOpenBookMenu(QMenuBar* menuBar);
-
-// The language key of a menu item's caption ("L3" for OGL), empty for separators.
-QString captionKeyOf(const QAction* action);
 
 } // namespace rubai

@@ -12,6 +12,14 @@
 namespace rubai {
 namespace {
 
+// Where each language key's text goes: window, control (empty: the window's title).
+struct CaptionPlace
+{
+    const char* key;
+    const char* form;
+    const char* control;
+};
+
 // Every localised place of the program, in the order a pass fills them.
 constexpr CaptionPlace kCaptionPlaces[] = {
     {"L1", "OpenBook", "sir"},           {"L2", "OpenBook", "Menupopup"},

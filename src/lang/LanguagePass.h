@@ -9,14 +9,6 @@ namespace rubai {
 
 class FormRegistry;
 
-// Where each language key's text goes: window, control (empty: the window's title).
-struct CaptionPlace
-{
-    const char* key;
-    const char* form;
-    const char* control;
-};
-
 // The language pass: puts the current module's texts into every window at once.
 class LanguagePass final
 {

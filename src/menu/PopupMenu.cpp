@@ -56,6 +56,8 @@ PopupMenu::~PopupMenu() { delete m_mainPopup; }
 
 void PopupMenu::InstallMenuHook()
 {
+    // The menu paints its own strip, so the hook hands nothing over: every event of the
+    // window goes on unchanged. It marks the menu as attached until the program ends.
     m_book.installEventFilter(this);
     m_hooked = true;
     LanguageItemFlags[0] = kRadioCheck | kChecked;
@@ -68,13 +70,6 @@ void PopupMenu::RemoveMenuHook()
     m_book.removeEventFilter(this);
     m_hooked = false;
     delete m_mainPopup; // its language submenu goes with it
-}
-
-bool PopupMenu::eventFilter(QObject* watched, QEvent* event)
-{
-    // The menu draws its own strip, so the window has nothing to hand over; every event
-    // goes on to the window unchanged.
-    return QObject::eventFilter(watched, event);
 }
 
 void PopupMenu::BuildPopupMenu()

@@ -64,9 +64,6 @@ public:
     // Menu flags of the submenu's two items, and the word that command 1102 consults.
     std::array<quint32, 3> LanguageItemFlags{0, 0, 0};
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     AppContext& m_context;
     OpenBook& m_book;

@@ -7,22 +7,24 @@
 namespace rubai {
 namespace {
 
-bool isDigit(QChar c, int base)
+// The value of c as a digit, or -1 when it is none in base (up to 16).
+int digitValue(QChar c, int base)
 {
-    const int value = c.isDigit() ? c.unicode() - u'0'
-                      : (c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f'))
-                          ? c.toLower().unicode() - u'a' + 10
-                          : 99;
-    return c.unicode() < 128 && value < base;
+    const char16_t u = c.toLower().unicode();
+    const int value = (u >= u'0' && u <= u'9') ? u - u'0' : (u >= u'a' && u <= u'f') ? u - u'a' + 10 : -1;
+    return value < base ? value : -1;
 }
+
+bool isDigit(QChar c, int base) { return digitValue(c, base) >= 0; }
 
 double radixNumber(const QString& digits, int base)
 {
     double value = 0;
     for (const QChar c : digits) {
-        if (!isDigit(c, base))
+        const int digit = digitValue(c, base);
+        if (digit < 0)
             break;
-        value = value * base + QString(c).toInt(nullptr, base);
+        value = value * base + digit;
     }
     return value;
 }
