@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/BalloonTip.h"
 
+#include "app/TipPlacement.h"
+
 #include <QEnterEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -127,9 +129,7 @@ void BalloonTip::popUpAt(QPoint globalPos)
                          ? m_control->mapToGlobal(m_control->rect().center()) - QPoint(width() / 2, 0)
                          : globalPos + QPoint(-kTailOffset + 12, 18);
     if (const QScreen* screen = m_control ? m_control->screen() : nullptr) {
-        const QRect available = screen->availableGeometry();
-        topLeft.setX(std::clamp(topLeft.x(), available.left(), available.right() - width()));
-        topLeft.setY(std::clamp(topLeft.y(), available.top(), available.bottom() - height()));
+        topLeft = keepTipOnScreen(topLeft, size(), screen->availableGeometry());
     }
     move(topLeft);
     show();

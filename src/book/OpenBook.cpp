@@ -6,13 +6,13 @@
 #include "app/TextFace.h"
 #include "book/AboutLinks.h"
 #include "book/BookPicture.h"
+#include "book/PageLabel.h"
 #include "book/RubaiStore.h"
 #include "book/TranslatorTable.h"
 #include "lang/LanguageChooser.h"
 #include "menu/PagePrompt.h"
 #include "menu/PopupMenu.h"
 #include "settings/FontDialog.h"
-#include "settings/FontStyle.h"
 #include "settings/SettingsFile.h"
 #include "platform/ClickLabel.h"
 #include "platform/Color.h"
@@ -42,9 +42,6 @@ constexpr QSize kClientSize(twipsToPixels(9930), twipsToPixels(7305));
 constexpr QSize kPictureSize(twipsToPixels(9975), twipsToPixels(7335));
 // The window is never wider than 9990 twips.
 constexpr int kLargestWidth = twipsToPixels(9990);
-
-// The stored text behind a page label, CR LF and all, so outputs can use it unchanged.
-const char* const kStoredTextProperty = "storedText";
 
 QFont textFont(double points, bool bold)
 {
@@ -118,10 +115,10 @@ OpenBook::~OpenBook() = default;
 void OpenBook::createBookView()
 {
     const QFont pageFont = textFont(14.25, true);
-    TxtLeft = label<ClickLabel>(imgopenbook, "TxtLeft", {720, 720, 4035, 5940},
+    TxtLeft = label<PageLabel>(imgopenbook, "TxtLeft", {720, 720, 4035, 5940},
+                               Qt::AlignHCenter | Qt::AlignTop, pageFont);
+    TxtRight = label<PageLabel>(imgopenbook, "TxtRight", {5040, 720, 3975, 5775},
                                 Qt::AlignHCenter | Qt::AlignTop, pageFont);
-    TxtRight = label<ClickLabel>(imgopenbook, "TxtRight", {5040, 720, 3975, 5775},
-                                 Qt::AlignHCenter | Qt::AlignTop, pageFont);
     Lp = label<QLabel>(imgopenbook, "Lp", {720, 5760, 3975, 375}, Qt::AlignRight | Qt::AlignTop);
     rp = label<QLabel>(imgopenbook, "rp", {5040, 5760, 3975, 375}, Qt::AlignRight | Qt::AlignTop);
     LblL = label<QLabel>(imgopenbook, "LblL", {3720, 6480, 975, 495}, Qt::AlignHCenter | Qt::AlignTop,
@@ -303,10 +300,10 @@ bool OpenBook::applyTextAppearance()
     for (QLabel* label : {static_cast<QLabel*>(TxtRight), Lp, rp})
         setFamily(label, TxtLeft->font().family());
 
-    // A size the panes cannot take (not a number, or too small to leave the translator
-    // names a size) stops here, as does a colour that is not one.
-    const std::optional<double> size = settingsNumber(Label3->text());
-    if (!size || *size <= 0)
+    // A size the panes cannot take (not a number, not a size a page can show, or too small
+    // to leave the translator names a size) stops here, as does a colour that is not one.
+    const std::optional<double> size = pageFontSize(Label3->text());
+    if (!size)
         return false;
     setSize(TxtLeft, *size);
     setSize(TxtRight, TxtLeft->font().pointSizeF());
@@ -365,13 +362,8 @@ void OpenBook::ShowSpread()
     const NavigationLabels labels = navigationLabelsFor(page, m_eofId);
     LblBack->setVisible(labels.backVisible);
     LblNext->setVisible(labels.nextVisible);
-    const auto showPage = [this](QLabel* pageLabel, int id) {
-        const QString stored = storeText(id);
-        pageLabel->setProperty(kStoredTextProperty, stored);
-        pageLabel->setText(textForDisplay(stored));
-    };
-    showPage(TxtLeft, page);
-    showPage(TxtRight, page + 1);
+    TxtLeft->setStoredText(storeText(page));
+    TxtRight->setStoredText(storeText(page + 1));
     ShowTranslators();
     LblL->setText(pageCaption(page));
     LblR->setText(pageCaption(page + 1));
@@ -394,9 +386,9 @@ void OpenBook::setLanguagePath(const QString& path) { Label2->setText(path); }
 
 ReadingPanes OpenBook::readingPanes() const { return {TxtLeft, TxtRight, Lp, rp}; }
 
-QString OpenBook::leftPageText() const { return TxtLeft->property(kStoredTextProperty).toString(); }
+QString OpenBook::leftPageText() const { return TxtLeft->storedText(); }
 
-QString OpenBook::rightPageText() const { return TxtRight->property(kStoredTextProperty).toString(); }
+QString OpenBook::rightPageText() const { return TxtRight->storedText(); }
 
 void OpenBook::setBookViewVisible(bool visible)
 {
@@ -494,9 +486,11 @@ void OpenBook::wheelEvent(QWheelEvent* event)
         bar->setValue(bar->value() - event->angleDelta().y() / 40);
         return;
     }
-    const WheelInput input{event->angleDelta().y(),
-                           event->modifiers() != Qt::NoModifier || event->buttons() != Qt::NoButton};
-    m_wheelDirection = wheelDirectionAfter(m_wheelDirection, input);
+    const std::optional<WheelInput> input =
+        wheelInputFrom(event->angleDelta(), event->modifiers(), event->buttons());
+    if (!input)
+        return;
+    m_wheelDirection = wheelDirectionAfter(m_wheelDirection, *input);
     const WheelStepResult step = WheelStep(m_wheelDirection, m_currentPage, m_eofId);
     if (step.kind == WheelStepResult::Kind::ShowSpread) {
         m_currentPage = step.page;

@@ -18,6 +18,7 @@ namespace rubai {
 struct AppContext;
 class BookPicture;
 class ClickLabel;
+class PageLabel;
 class PopupMenu;
 
 // The labels that show the book's text and its translators; the font dialog styles them.
@@ -118,8 +119,8 @@ private:
     OpenBookMenu m_menu;
     BookPicture* imgopenbook = nullptr;
     // Book view
-    ClickLabel* TxtLeft = nullptr;
-    ClickLabel* TxtRight = nullptr;
+    PageLabel* TxtLeft = nullptr;
+    PageLabel* TxtRight = nullptr;
     QLabel* Lp = nullptr;
     QLabel* rp = nullptr;
     QLabel* LblL = nullptr;

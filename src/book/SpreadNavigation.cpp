@@ -42,12 +42,4 @@ QString contentsEntry(const QString& rubaiText)
     return rubaiText.left(kContentsEntryLength) + QStringLiteral("...");
 }
 
-QString textForDisplay(const QString& storedText)
-{
-    QString shown = storedText;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return shown;
-}
-
 } // namespace rubai

@@ -37,8 +37,4 @@ PageNumber spreadHolding(int rubai);
 inline constexpr int kContentsEntryLength = 27;
 QString contentsEntry(const QString& rubaiText);
 
-// What a label shows of a stored text: the same text with each CR LF, and a lone CR, as a
-// line break (the stored text itself keeps its CR LF everywhere else).
-QString textForDisplay(const QString& storedText);
-
 } // namespace rubai

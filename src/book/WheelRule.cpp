@@ -5,6 +5,18 @@
 
 namespace rubai {
 
+std::optional<WheelInput> wheelInputFrom(QPoint angleDelta, Qt::KeyboardModifiers modifiers,
+                                         Qt::MouseButtons buttons)
+{
+    int vertical = angleDelta.y();
+    if (vertical == 0 && modifiers.testFlag(Qt::AltModifier))
+        vertical = angleDelta.x();
+    if (vertical == 0)
+        return std::nullopt;
+    const bool held = (modifiers & (Qt::ControlModifier | Qt::ShiftModifier)) || buttons != Qt::NoButton;
+    return WheelInput{vertical, held};
+}
+
 WheelDirection wheelDirectionAfter(WheelDirection current, const WheelInput& input)
 {
     if (input.keysOrButtonsHeld)

@@ -30,6 +30,13 @@ QString noModulesMessage(const QString& programFolder)
            QStringLiteral("В них содержатся метки и текст на разных языках.");
 }
 
+QString lineBreakInNameMessage()
+{
+    return QStringLiteral("Имя файла этого языкового модуля содержит перевод строки,\r\n"
+                          "и его нельзя сохранить в настройках.\r\n"
+                          "Переименуйте файл и выберите модуль снова.");
+}
+
 } // namespace
 
 LanguageChooser::LanguageChooser(AppContext& context, OpenBook& book)
@@ -51,7 +58,13 @@ LanguageChooser::LanguageChooser(AppContext& context, OpenBook& book)
     setTabOrder(lfff, cmdApply);
     setTabOrder(cmdApply, cmdCancel);
 
-    connect(lfff, &QListWidget::currentRowChanged, this, &LanguageChooser::lfff_Click);
+    // A row is chosen when it is selected (a click, the arrow keys), not when the list merely
+    // takes focus: Qt then makes row 0 current without selecting it.
+    connect(lfff, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem*> picked = lfff->selectedItems();
+        if (!picked.isEmpty())
+            lfff_Click(lfff->row(picked.constFirst()));
+    });
     connect(cmdApply, &QPushButton::clicked, this, &LanguageChooser::cmdApply_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::close);
     // Unloading takes the program's tip windows away.
@@ -109,6 +122,12 @@ void LanguageChooser::cmdApply_Click()
     // settings file is left alone.
     if (tf->text() == kNothingChosen)
         return;
+    // A module path with a line break cannot be kept in the settings file; the language in
+    // use and the stored one stay as they are.
+    if (!ProfileFile::isOneLine(tf->text())) {
+        m_context.platform.messageBox(this, lineBreakInNameMessage(), QString(), MessageIcon::Exclamation);
+        return;
+    }
     SettingsFile(m_context.programFolder).writeLanguage(tf->text());
     m_book.setLanguagePath(tf->text());
     m_book.ApplyLanguage();

@@ -8,21 +8,31 @@ namespace {
 
 constexpr int kTextBuffer = 1024;
 constexpr int kIdentityBuffer = 255;
+const QString kTextSection = QStringLiteral("Language1");
+const QString kIdentitySection = QStringLiteral("general");
+
+QString textOf(const ProfileSnapshot& module, const QString& key)
+{
+    return module.read(kTextSection, key, QString(), kTextBuffer);
+}
 
 } // namespace
 
 QString LangText(const QString& modulePath, const QString& key)
 {
-    return ProfileFile(modulePath).read(QStringLiteral("Language1"), key, QString(), kTextBuffer);
+    return ProfileFile(modulePath).read(kTextSection, key, QString(), kTextBuffer);
 }
 
 ResolvedModule ResolveModule(const QString& languagePath, const QString& defaultModulePath,
                              const QString& probeKey)
 {
-    const QString probe = LangText(languagePath, probeKey);
+    ProfileSnapshot module(languagePath);
+    QString probe = textOf(module, probeKey);
     if (!probe.isEmpty())
-        return {languagePath, probe};
-    return {defaultModulePath, LangText(defaultModulePath, probeKey)};
+        return {languagePath, probe, std::move(module)};
+    ProfileSnapshot fallback(defaultModulePath);
+    probe = textOf(fallback, probeKey);
+    return {defaultModulePath, probe, std::move(fallback)};
 }
 
 LanguageBatch::LanguageBatch(const QString& languagePath, const QString& defaultModulePath,
@@ -33,8 +43,9 @@ LanguageBatch::LanguageBatch(const QString& languagePath, const QString& default
     m_texts.insert(probeKey, module.probeText);
     for (const QString& key : furtherKeys) {
         if (!m_texts.contains(key))
-            m_texts.insert(key, LangText(m_modulePath, key));
+            m_texts.insert(key, textOf(module.texts, key));
     }
+    m_locale = module.texts.read(kIdentitySection, QStringLiteral("locale"), QString(), kIdentityBuffer);
 }
 
 ModuleIdentity readModuleIdentity(const QString& modulePath)

@@ -4,6 +4,8 @@
 // Language modules: profile files with the interface texts L1 ... L57 in section
 // [Language1] and the module's name and authors in [general].
 
+#include "settings/ProfileFile.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -16,8 +18,9 @@ QString LangText(const QString& modulePath, const QString& key);
 
 struct ResolvedModule
 {
-    QString path;      // the module every further key of the batch is read from
-    QString probeText; // the text of the probe key, read from that module
+    QString path;          // the module every further key of the batch is read from
+    QString probeText;     // the text of the probe key, read from that module
+    ProfileSnapshot texts; // that module as it was read, for the further keys
 };
 
 // The first key of a batch decides its module: the current module if it has the key,
@@ -26,6 +29,8 @@ ResolvedModule ResolveModule(const QString& languagePath, const QString& default
                              const QString& probeKey);
 
 // A batch of texts: the probe key first, then the others, all read before any is used.
+// Each module is read once for the whole batch, so a long module costs one read, and an
+// edited one shows its new texts at the next batch.
 class LanguageBatch final
 {
 public:
@@ -34,10 +39,14 @@ public:
 
     QString text(const QString& key) const { return m_texts.value(key); }
     const QString& modulePath() const { return m_modulePath; }
+    // The locale the batch's module is written for ("ru_RU", key "locale" of [general]), so
+    // Qt's own buttons and dialogs can speak its language; empty when the module says none.
+    const QString& locale() const { return m_locale; }
 
 private:
     QString m_modulePath;
     QHash<QString, QString> m_texts;
+    QString m_locale;
 };
 
 // A module's display name and authors, as the language chooser lists them.

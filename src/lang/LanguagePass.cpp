@@ -123,6 +123,7 @@ void LanguagePass::ApplyLanguage()
 {
     const QString languagePath = m_hooks.languagePath ? m_hooks.languagePath() : QString();
     const LanguageBatch texts(languagePath, m_defaultModulePath, QStringLiteral("L1"), furtherKeys());
+    m_qtTranslations.use(texts.locale());
 
     for (const CaptionPlace& place : kCaptionPlaces) {
         // Touching a window that does not exist yet creates it, hidden, with its load step.

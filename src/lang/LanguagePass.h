@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "lang/QtTranslations.h"
+
 #include <QString>
 
 #include <functional>
@@ -35,6 +37,7 @@ private:
     FormRegistry& m_forms;
     QString m_defaultModulePath;
     MainWindowHooks m_hooks;
+    QtTranslations m_qtTranslations;
 };
 
 } // namespace rubai

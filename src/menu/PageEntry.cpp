@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "menu/PageEntry.h"
 
-#include "platform/LeadingNumber.h"
+#include "menu/LeadingNumber.h"
 
 #include <cmath>
 

@@ -7,7 +7,7 @@ namespace rubai {
 
 // A label that reports clicks (left press and release on it) and every mouse press,
 // as the book's clickable captions and page texts need.
-class ClickLabel final : public QLabel
+class ClickLabel : public QLabel
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ClickLabel)

@@ -5,7 +5,7 @@
 #include "app/TextFace.h"
 #include "book/OpenBook.h"
 #include "platform/Color.h"
-#include "platform/LeadingNumber.h"
+#include "menu/LeadingNumber.h"
 #include "platform/Platform.h"
 #include "platform/Twips.h"
 #include "platform/WidgetLook.h"

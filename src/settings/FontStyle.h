@@ -23,11 +23,4 @@ std::optional<FontStyle> fontStyleFromName(const QString& name);
 // The sizes the size box offers.
 QStringList fontSizeChoices(); // "8" ... "18"
 
-// A number as the settings file holds it: the locale's syntax first, then the plain one.
-std::optional<double> settingsNumber(const QString& text);
-
-// A colour as the settings file holds it: a 32-bit integer 0x00BBGGRR. Anything else
-// (not a number, out of range, a value with the top byte set) is refused.
-std::optional<quint32> settingsColor(const QString& text);
-
 } // namespace rubai

@@ -27,16 +27,25 @@ struct Line
     qsizetype equals = -1; // where the value of a key line starts, less one
 
     QString name() const { return decodeProfileLine(nameBytes).trimmed(); }
-    QString value() const
-    {
-        QString text = decodeProfileLine(bytes.mid(equals + 1)).trimmed();
-        // A value in a pair of quotation marks loses them.
-        if (text.size() >= 2 && (text.front() == QLatin1Char('"') || text.front() == QLatin1Char('\'')) &&
-            text.back() == text.front())
-            text = text.mid(1, text.size() - 2);
-        return text;
-    }
+    QByteArray valueBytes() const { return bytes.mid(equals + 1); }
 };
+
+QString valueText(const QByteArray& valueBytes)
+{
+    QString text = decodeProfileLine(valueBytes).trimmed();
+    // A value in a pair of quotation marks loses them.
+    if (text.size() >= 2 && (text.front() == QLatin1Char('"') || text.front() == QLatin1Char('\'')) &&
+        text.back() == text.front())
+        text = text.mid(1, text.size() - 2);
+    return text;
+}
+
+// The text a read returns: the value or the default, cut to the caller's buffer, which
+// holds the terminator of a C string too.
+QString deliveredText(const std::optional<QString>& found, const QString& defaultValue, int bufferSize)
+{
+    return found.value_or(defaultValue).left(std::max(0, bufferSize - 1));
+}
 
 Line classify(QByteArray bytes, QByteArray terminator, bool firstLine)
 {
@@ -127,10 +136,14 @@ Line addedLine(const QByteArray& bytes)
 
 } // namespace
 
+bool ProfileFile::isOneLine(const QString& text)
+{
+    return !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'));
+}
+
 QString ProfileFile::read(const QString& section, const QString& key, const QString& defaultValue,
                           int bufferSize) const
 {
-    const int limit = std::max(0, bufferSize - 1); // room for the terminator of a C buffer
     std::optional<QString> found;
     if (const auto bytes = readAll(m_path)) {
         bool inSection = false;
@@ -140,17 +153,52 @@ QString ProfileFile::read(const QString& section, const QString& key, const QStr
                     return false; // only the first matching section is searched
                 inSection = isSection(line, section);
             } else if (inSection && isKey(line, key)) {
-                found = line.value(); // the first matching key wins
+                found = valueText(line.valueBytes()); // the first matching key wins
                 return false;
             }
             return true;
         });
     }
-    return found.value_or(defaultValue).left(limit);
+    return deliveredText(found, defaultValue, bufferSize);
+}
+
+ProfileSnapshot::ProfileSnapshot(const QString& path)
+{
+    const auto bytes = readAll(path);
+    if (!bytes)
+        return;
+    QHash<QString, QByteArray>* current = nullptr; // null outside a section seen first here
+    forEachLine(*bytes, [&](const Line& line) {
+        if (line.kind == Line::Kind::Section) {
+            const QString name = line.name().toCaseFolded();
+            current = m_sections.contains(name) ? nullptr : &m_sections[name];
+        } else if (current && line.kind == Line::Kind::Key) {
+            const QString name = line.name().toCaseFolded();
+            if (!current->contains(name))
+                current->insert(name, line.valueBytes());
+        }
+        return true;
+    });
+}
+
+QString ProfileSnapshot::read(const QString& section, const QString& key, const QString& defaultValue,
+                              int bufferSize) const
+{
+    std::optional<QString> found;
+    const auto keys = m_sections.constFind(section.toCaseFolded());
+    if (keys != m_sections.cend()) {
+        const auto value = keys->constFind(key.toCaseFolded());
+        if (value != keys->cend())
+            found = valueText(*value);
+    }
+    return deliveredText(found, defaultValue, bufferSize);
 }
 
 bool ProfileFile::write(const QString& section, const QString& key, const QString& value) const
 {
+    // A line break inside a value would add lines of its own, or a section, to the file.
+    if (!isOneLine(section) || !isOneLine(key) || !isOneLine(value))
+        return false;
     std::vector<Line> lines;
     if (const auto bytes = readAll(m_path))
         forEachLine(*bytes, [&lines](Line line) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 
 namespace rubai {
@@ -27,12 +29,32 @@ public:
     QString read(const QString& section, const QString& key, const QString& defaultValue,
                  int bufferSize) const;
 
-    // Returns false when the file could not be written; callers that follow the original
-    // program do not look.
+    // Returns false when the file could not be written, or when a name or the value holds
+    // a line break (which would corrupt the file: nothing is written then).
     bool write(const QString& section, const QString& key, const QString& value) const;
+
+    // Whether text can stand in a profile file: no CR, no LF.
+    static bool isOneLine(const QString& text);
 
 private:
     QString m_path;
+};
+
+// A profile file read once, for a batch of lookups that must not read it again for every key
+// (a language pass asks for some fifty keys; a module can be megabytes long). Lookups follow
+// the same rules as ProfileFile::read; the file is looked at only when the snapshot is made.
+class ProfileSnapshot final
+{
+public:
+    explicit ProfileSnapshot(const QString& path);
+
+    QString read(const QString& section, const QString& key, const QString& defaultValue,
+                 int bufferSize) const;
+
+private:
+    // The first section of each name, by folded name: the value bytes of its first key of
+    // each name, by folded name.
+    QHash<QString, QHash<QString, QByteArray>> m_sections;
 };
 
 } // namespace rubai

@@ -1,12 +1,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/SettingsFile.h"
 
+#include <QLocale>
+
+#include <cmath>
+
 namespace rubai {
 namespace {
 
 constexpr int kSettingsBuffer = 255;
 
 } // namespace
+
+std::optional<double> settingsNumber(const QString& text)
+{
+    bool ok = false;
+    double value = QLocale().toDouble(text.trimmed(), &ok);
+    if (!ok)
+        value = QLocale::c().toDouble(text.trimmed(), &ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> pageFontSize(const QString& text)
+{
+    const std::optional<double> size = settingsNumber(text);
+    if (!size || !std::isfinite(*size) || *size <= 0 || *size > kLargestPageFontSize)
+        return std::nullopt;
+    return size;
+}
+
+std::optional<quint32> settingsColor(const QString& text)
+{
+    bool ok = false;
+    const qint64 value = text.trimmed().toLongLong(&ok);
+    if (!ok || value < 0 || value > 0xFFFFFF)
+        return std::nullopt;
+    return static_cast<quint32>(value);
+}
 
 QString DefaultModulePath(const QString& programFolder)
 {

@@ -3,6 +3,8 @@
 
 #include "settings/ProfileFile.h"
 
+#include <optional>
+
 namespace rubai {
 
 // qel2.ini in the program folder: the reader's text face, size and colour and the interface
@@ -34,6 +36,21 @@ private:
     QString m_programFolder;
     ProfileFile m_file;
 };
+
+// A number as the settings file holds it: the locale's syntax first, then the plain one.
+std::optional<double> settingsNumber(const QString& text);
+
+// The largest text size the pages take. At 48 points a page still holds a four-line rubai
+// with its broken lines; a larger size would push the verse off the page.
+inline constexpr double kLargestPageFontSize = 48;
+
+// A text size the pages can show: a finite number above 0 and at most the largest size.
+// Anything else (not a number, nan, inf, 1e30) is a size the pages refuse.
+std::optional<double> pageFontSize(const QString& text);
+
+// A colour as the settings file holds it: a 32-bit integer 0x00BBGGRR. Anything else
+// (not a number, out of range, a value with the top byte set) is refused.
+std::optional<quint32> settingsColor(const QString& text);
 
 // The language module used when none is remembered, and every batch's fallback.
 QString DefaultModulePath(const QString& programFolder);

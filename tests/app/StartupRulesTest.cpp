@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/RegionFromPicture.h"
 #include "app/StartupRules.h"
+#include "app/TipPlacement.h"
 #include "support/TempFiles.h"
 
 #include <QDir>
@@ -110,6 +111,25 @@ TEST_F(SupportFiles, FirstStartMovesTheModulesAndLaterStartsLeaveThemAlone)
     installSupportFiles(folder.path());
     EXPECT_EQ(test::readBytes(path(QStringLiteral("language/eng.lng"))), "edited");
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("eng.lng"))));
+}
+
+TEST(TipPlacement, ATipStaysOnTheScreenAndALargerOneStartsAtItsEdge)
+{
+    const QRect screen(0, 0, 800, 600);
+    const struct
+    {
+        QPoint wanted;
+        QSize size;
+        QPoint placed;
+    } cases[] = {
+        {{100, 100}, {200, 50}, {100, 100}}, // fits where it is
+        {{700, 580}, {200, 50}, {600, 550}}, // pushed back inside from the right and bottom
+        {{-30, -10}, {200, 50}, {0, 0}},
+        {{50, 50}, {900, 700}, {0, 0}},      // larger than the screen: its top-left on the edge
+        {{-50, 300}, {900, 40}, {0, 300}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(keepTipOnScreen(c.wanted, c.size, screen), c.placed) << c.wanted.x() << ',' << c.wanted.y();
 }
 
 } // namespace

@@ -28,7 +28,7 @@ TEST_F(OpenBookTest, OpensOnTheFirstSpread)
     EXPECT_FALSE(control<QAction>("BMDel")->isVisible());
 
     const QString first = *store.StoreText(1);
-    EXPECT_EQ(text("TxtLeft"), textForDisplay(first));
+    EXPECT_EQ(book->leftPageText(), first);
     EXPECT_FALSE(text("TxtLeft").contains(QLatin1Char('\r')));
 
     ASSERT_EQ(control<QListView>("lstOgl")->model()->rowCount(), 2632);
@@ -131,6 +131,27 @@ TEST_F(OpenBookTest, WheelNotchesSetTheDirectionAndEveryEventMovesOneSpread)
     EXPECT_EQ(book->currentPage(), 5);
 }
 
+TEST_F(OpenBookTest, OnlyVerticalWheelMovementTurnsPages)
+{
+    ASSERT_EQ(QApplication::widgetAt(book->mapToGlobal(QPoint(book->width() / 4, book->height() / 3))),
+              control("TxtLeft")); // the events below land on the page, not on the window
+    wheel(-120);
+    EXPECT_EQ(book->currentPage(), 3);
+    wheelEvent(QPoint(120, 0));  // tilted right
+    wheelEvent(QPoint(-120, 0)); // tilted left
+    wheelEvent(QPoint(0, 0), Qt::NoModifier, Qt::ScrollBegin); // a touchpad's phase events
+    wheelEvent(QPoint(0, 0), Qt::NoModifier, Qt::ScrollEnd);
+    EXPECT_EQ(book->currentPage(), 3);
+    // Qt reports a turn with Alt held as horizontal; Alt is no held key, so the notch counts.
+    wheelEvent(QPoint(120, 0), Qt::AltModifier);
+    EXPECT_EQ(book->currentPage(), 1);
+    wheelEvent(QPoint(0, -8), Qt::NoModifier, Qt::ScrollUpdate); // a touchpad's movement
+    EXPECT_EQ(book->currentPage(), 1);
+    wheel(-120);
+    wheelEvent(QPoint(0, -8), Qt::NoModifier, Qt::ScrollUpdate);
+    EXPECT_EQ(book->currentPage(), 5);
+}
+
 TEST_F(OpenBookTest, AboutViewHoldsTheSpreadButTheWheelStillMovesIt)
 {
     click("LblNext");
@@ -212,7 +233,8 @@ TEST_F(OpenBookTest, LabelsShowLineBreaksWhileTheStoreKeepsItsBytes)
     pick(1741);
     const QString shown = text("TxtRight");
     EXPECT_FALSE(shown.contains(QLatin1Char('\r')));
-    EXPECT_EQ(shown, textForDisplay(*store.StoreText(1742)));
+    EXPECT_EQ(book->rightPageText(), *store.StoreText(1742));
+    EXPECT_EQ(book->leftPageText(), *store.StoreText(1741));
     EXPECT_FALSE(text("TxtLeft").contains(QLatin1Char('\r')));
     EXPECT_TRUE(store.StoreText(1741)->endsWith(QStringLiteral("\r\n\r\n\r")));
 }

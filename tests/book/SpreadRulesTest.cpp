@@ -46,12 +46,6 @@ TEST(SpreadNavigation, ContentsEntryCountsLineEndsAsCharacters)
     EXPECT_TRUE(entry.contains(QStringLiteral("\r\n")));
 }
 
-TEST(SpreadNavigation, DisplayTextHasNoCarriageReturns)
-{
-    EXPECT_EQ(textForDisplay(QStringLiteral("а\r\nб\r\n\r\n\r")), QStringLiteral("а\nб\n\n\n"));
-    EXPECT_EQ(textForDisplay(QStringLiteral("а\r\nб")), QStringLiteral("а\nб"));
-}
-
 TEST(WheelRule, OnlyPlainNotchesSetTheDirection)
 {
     using D = WheelDirection;

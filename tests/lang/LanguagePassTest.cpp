@@ -4,6 +4,7 @@
 #include "settings/FontDialog.h"
 #include "support/BookFixture.h"
 
+#include <QDialogButtonBox>
 #include <QMenu>
 #include <QListWidget>
 #include <QPushButton>
@@ -118,6 +119,69 @@ TEST_F(LanguagePassTest, ChooserListsModulesAndAppliesTheChoiceEverywhere)
     EXPECT_EQ(caption("OGL"), moduleText("rus.lng", "L3"));
     EXPECT_EQ(dialog("font1")->windowTitle(), moduleText("rus.lng", "L8"));
     EXPECT_TRUE(dialog("frmLang")->isVisible()); // Apply leaves the chooser open
+}
+
+TEST_F(LanguagePassTest, OpeningTheChooserChoosesNothingUntilTheReaderPicksARow)
+{
+    startBook();
+    const QString before = book->languagePath();
+    menu("lan");
+    auto* rows = dialogControl<QListWidget>("frmLang", "lfff");
+    ASSERT_EQ(QApplication::focusWidget(), rows); // the list takes the focus, as in a real showing
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), dialogControl<QPushButton>("frmLang", "cmdApply"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(book->languagePath(), before);
+    EXPECT_FALSE(test::readBytes(settingsPath()).contains("[Interface]"));
+
+    // The arrow keys pick a row as a click does.
+    QTest::keyClick(rows, Qt::Key_Down);
+    click(dialogControl<QPushButton>("frmLang", "cmdApply"));
+    EXPECT_EQ(book->languagePath(), module(qPrintable(dialogControl<QListWidget>("frmLang", "lff")->currentItem()->text())));
+}
+
+TEST_F(LanguagePassTest, AModuleNameWithALineBreakIsRefusedAndTheSettingKept)
+{
+    writeModule("eng\n[General]\nFont=X.lng", "L1=Сломанный\r\n");
+    startBook();
+    const QByteArray settingsBefore = test::readBytes(settingsPath());
+    const QString before = book->languagePath();
+    menu("lan");
+    auto* rows = dialogControl<QListWidget>("frmLang", "lff");
+    for (int i = 0; i < rows->count(); ++i)
+        if (rows->item(i)->text().contains(QLatin1Char('\n')))
+            dialogControl<QListWidget>("frmLang", "lfff")->setCurrentRow(i);
+    click(dialogControl<QPushButton>("frmLang", "cmdApply"));
+    EXPECT_EQ(test::readBytes(settingsPath()), settingsBefore);
+    EXPECT_EQ(book->languagePath(), before);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_TRUE(platform.messages[0].text.contains(QStringLiteral("перевод строки")));
+}
+
+TEST_F(LanguagePassTest, QtsOwnButtonsSpeakTheModulesLanguage)
+{
+    writeModule("nolocale.lng", "L1=Без локали\r\n");
+    startBook();
+    const auto cancelCaption = [] {
+        const QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+        return buttons.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&'));
+    };
+    const struct
+    {
+        const char* module;
+        const char* cancel;
+    } cases[] = {
+        {"de.lng", "Abbrechen"},
+        {"rus.lng", "Отмена"},
+        {"eng.lng", "Cancel"},
+        {"nolocale.lng", "Отмена"}, // the desktop's locale, Russian in these tests
+        {"fr.lng", "Annuler"},
+    };
+    for (const auto& c : cases) {
+        book->setLanguagePath(module(c.module));
+        book->ApplyLanguage();
+        EXPECT_EQ(cancelCaption(), QString::fromUtf8(c.cancel)) << c.module;
+    }
 }
 
 TEST_F(LanguagePassTest, AnEmptyLanguageFolderEndsTheProgramWithItsMessage)

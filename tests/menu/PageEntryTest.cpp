@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "menu/PageEntry.h"
-#include "platform/LeadingNumber.h"
+#include "menu/LeadingNumber.h"
 
 #include <gtest/gtest.h>
+
+// These run in a process with a QApplication on a comma-decimal locale (the GUI test main),
+// as the go-to prompt does: the full stop stays the decimal point there.
 
 namespace rubai {
 namespace {
@@ -19,7 +22,8 @@ TEST(LeadingNumber, ReadsTheNumberATextBeginsWith)
         {"+3", 3},        {"1.5", 1.5},      {".5", 0.5},       {"2.5.1", 2.5},
         {"&H20", 32},     {"&h1F", 31},      {"&O17", 15},      {"1e3", 1000},
         {"1E+2x", 100},   {"2D1", 20},       {"3e", 3},         {"1,5", 1},
-        {"-", 0},         {"&Hzz", 0},
+        {"-", 0},         {"&Hzz", 0},       {"18.6", 18.6},    {"1.5e3", 1500},
+        {"1e999", 0},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(leadingNumber(QString::fromUtf8(c.text)), c.value) << '"' << c.text << '"';
@@ -34,6 +38,7 @@ TEST(GoToEnteredPage, ShowsTheSpreadHoldingTheEnteredRubai)
     } cases[] = {
         {"17", 17},   {"18", 17},   {"17abc", 17}, {"1 7", 17},  {"1", 1},      {"2", 1},
         {"2632", 2631}, {"1.5", 1}, {"2.5", 1},    {"0.6", 1},   {"&H20", 31},  {"1e3", 999},
+        {"18.6", 19}, {"1.5e3", 1499},
         // worth nothing, or out of range: the spread the prompt offered
         {"abc", 101}, {"", 101},    {"0.4", 101},  {"-5", 101},  {"2633", 101}, {"5000", 101},
     };

@@ -39,18 +39,40 @@ TEST_F(SettingsAtStart, SavedLookIsAppliedWhateverTheSectionCase)
     EXPECT_EQ(control<QLabel>("TxtRight")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 }
 
-TEST_F(SettingsAtStart, AnUnreadableSizeStopsTheLookAndTheLanguage)
+TEST_F(SettingsAtStart, ASizeThePagesCannotShowStopsTheLookAndTheLanguage)
 {
-    test::writeBytes(settingsPath(), "[general]\r\nFont=DejaVu Serif\r\nFontSize=abc\r\n"
-                                     "[FontColor]\r\nForeColor=255\r\n");
-    startBook();
-    EXPECT_TRUE(book->isVisible());
-    EXPECT_EQ(paneFont("TxtLeft").family(), QStringLiteral("DejaVu Serif"));
-    EXPECT_EQ(paneFont("TxtLeft").pointSizeF(), 14.25); // as designed
-    EXPECT_EQ(control<QLabel>("TxtLeft")->palette().color(QPalette::WindowText), QColor(0, 0, 0));
-    EXPECT_EQ(book->languagePath(), QStringLiteral("Label2"));
-    EXPECT_EQ(book->forms().existing(QStringLiteral("font1")), nullptr);
-    EXPECT_FALSE(QFile::exists(settingsPath()) && test::readBytes(settingsPath()).contains("FontSize=14"));
+    // Not a number, not finite, not above 0, or larger than a page can show.
+    for (const char* size : {"abc", "nan", "inf", "-inf", "1e30", "100000", "49", "0", "-5"}) {
+        SCOPED_TRACE(size);
+        book.reset();
+        test::writeBytes(settingsPath(), "[general]\r\nFont=PresentScript\r\nFontSize=" + QByteArray(size) +
+                                             "\r\n[FontColor]\r\nForeColor=255\r\n");
+        startBook();
+        EXPECT_TRUE(book->isVisible());
+        EXPECT_EQ(paneFont("TxtLeft").family(), QStringLiteral("PresentScript"));
+        EXPECT_EQ(paneFont("TxtLeft").pointSizeF(), 14.25); // as designed
+        EXPECT_EQ(control<QLabel>("TxtLeft")->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+        EXPECT_EQ(book->languagePath(), QStringLiteral("Label2"));
+        EXPECT_EQ(book->forms().existing(QStringLiteral("font1")), nullptr);
+
+        // The font dialog opened later offers the size the pages show, and its load step
+        // saves that (the saved face is the default one).
+        menu("Fonts");
+        EXPECT_TRUE(test::readBytes(settingsPath()).contains("FontSize=14\r\n"));
+    }
+}
+
+TEST_F(SettingsAtStart, SizesWrittenTheLocalesWayOrThePlainWayAreBothRead)
+{
+    // The tests run on a Russian locale: the comma is its decimal point.
+    for (const char* size : {"16,5", "16.5"}) {
+        SCOPED_TRACE(size);
+        book.reset();
+        test::writeBytes(settingsPath(), "[general]\r\nFontSize=" + QByteArray(size) + "\r\n");
+        startBook();
+        EXPECT_EQ(paneFont("TxtLeft").pointSizeF(), 16.5);
+        EXPECT_EQ(paneFont("Lp").pointSizeF(), 14.5);
+    }
 }
 
 TEST_F(SettingsAtStart, ALongLanguagePathIsCutTo254Characters)

@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <gtest/gtest.h>
 
@@ -62,14 +63,19 @@ protected:
     void menu(const char* name) const { control<QAction>(name)->trigger(); }
     QString translator(int n) const { return *store.translatorName(n); }
 
-    // A wheel turn over the page. The page passes wheel events up to the window; a
-    // synthetic event is not passed up, so it goes to the window directly.
+    // A wheel event as the desktop delivers it: over the left page, where Qt hands it to the
+    // control under the pointer, which passes it up to the window.
     void wheel(int delta, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
     {
-        const QPointF at(300, 200);
-        QWheelEvent event(at, book->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
-                          modifiers, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(book.get(), &event);
+        wheelEvent(QPoint(0, delta), modifiers);
+    }
+    void wheelEvent(QPoint angleDelta, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                    Qt::ScrollPhase phase = Qt::NoScrollPhase) const
+    {
+        const QPointF at(book->width() / 4, book->height() / 3);
+        QWindowSystemInterface::handleWheelEvent(book->windowHandle(), at, book->mapToGlobal(at), QPoint(),
+                                                 angleDelta, modifiers, phase);
+        QWindowSystemInterface::flushWindowSystemEvents();
     }
 
     // Picks a rubai from the contents list with Enter, as a reader would.

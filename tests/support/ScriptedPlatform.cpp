@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/ScriptedPlatform.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QTest>
 
 namespace rubai::test {
 namespace {
@@ -25,8 +27,17 @@ void ScriptedPlatform::messageBox(QWidget*, const QString& text, const QString& 
 
 void ScriptedPlatform::showModal(QDialog* dialog)
 {
+    // As a modal showing does, short of blocking: the dialog becomes the active window, its
+    // first control in tab order takes the focus, and an auto-default button may become the
+    // default one. Tests see the same focus and Enter the reader gets.
     ++modalShows;
+    if (!dialog->isVisible())
+        dialog->setWindowModality(Qt::ApplicationModal);
     dialog->show();
+    dialog->activateWindow();
+    QApplication::setActiveWindow(dialog);
+    if (!QTest::qWaitForWindowActive(dialog))
+        qWarning("A modal dialog did not become the active window");
 }
 
 QString ScriptedPlatform::inputBox(QWidget*, const QString& prompt, const QString& title,

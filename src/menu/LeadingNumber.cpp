@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/LeadingNumber.h"
+#include "menu/LeadingNumber.h"
 
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -45,8 +46,11 @@ double leadingNumber(const QString& text)
 
     std::string number;
     qsizetype i = 0;
-    if (i < s.size() && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-')))
-        number += static_cast<char>(s[i++].unicode());
+    if (i < s.size() && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-'))) {
+        if (s[i] == QLatin1Char('-')) // from_chars takes no plus sign
+            number += '-';
+        ++i;
+    }
     int digits = 0;
     const auto takeDigits = [&] {
         while (i < s.size() && isDigit(s[i], 10)) {
@@ -74,8 +78,13 @@ double leadingNumber(const QString& text)
         if (j > firstDigit)
             number += exponent;
     }
-    const double value = std::strtod(number.c_str(), nullptr);
-    return std::isfinite(value) ? value : 0;
+    // The full stop is the decimal point whatever the desktop's locale, so the C library's
+    // locale-bound readers (strtod, atof) must not see this text.
+    double value = 0;
+    const std::from_chars_result read = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (read.ec != std::errc() || !std::isfinite(value))
+        return 0;
+    return value;
 }
 
 } // namespace rubai

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Pages through the whole book with the Right arrow, as a reader does, and times each turn
+// from the key press reaching the book picture to both pages holding their new text. The
+// main window is the real one, over a fresh program folder with the shipped languages; the
+// spread is painted between turns, outside the timing.
+//   bench-page-turn [PASSES]      (default 3; each pass goes from spread 1 to the last)
+#include "app/AppContext.h"
+#include "app/TextFace.h"
+#include "app/Tooltips.h"
+#include "book/OpenBook.h"
+#include "book/RubaiStore.h"
+#include "platform/QtPlatform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+void installLanguages(const QString& programFolder)
+{
+    const QDir shipped(QStringLiteral(RUBAI_SHIPPED_MODULES_DIR));
+    QDir(programFolder).mkpath(QStringLiteral("language"));
+    for (const QString& name : shipped.entryList({QStringLiteral("*.lng")}, QDir::Files))
+        QFile::copy(shipped.filePath(name), programFolder + QStringLiteral("/language/") + name);
+}
+
+double milliseconds(qint64 nanoseconds) { return static_cast<double>(nanoseconds) / 1e6; }
+
+void report(const char* what, std::vector<qint64> times)
+{
+    std::sort(times.begin(), times.end());
+    const auto at = [&times](double share) {
+        return milliseconds(times[static_cast<std::size_t>(share * static_cast<double>(times.size() - 1))]);
+    };
+    std::printf("%-32s median %.3f ms   99%% %.3f ms   worst %.3f ms\n", what, at(0.5), at(0.99),
+                milliseconds(times.back()));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    QApplication app(argc, argv);
+    const int passes = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 3;
+
+    QTemporaryDir programFolder;
+    installLanguages(programFolder.path());
+    rubai::registerTextFace();
+    rubai::QtPlatform platform(QStringLiteral("bench"));
+    const rubai::RubaiStore store;
+    rubai::Tooltips tooltips;
+    rubai::AppContext context{programFolder.path(), programFolder.path(), store, platform, tooltips};
+    rubai::OpenBook book(context);
+    book.show();
+    QApplication::processEvents();
+    auto* picture = book.findChild<QWidget*>(QStringLiteral("imgopenbook"));
+    const QFont face = book.readingPanes().left->font();
+
+    std::vector<qint64> toLabels;
+    std::vector<qint64> toPainted;
+    QElapsedTimer clock;
+    for (int pass = 0; pass < passes; ++pass) {
+        book.setCurrentPage(1);
+        book.ShowSpread();
+        QApplication::processEvents();
+        while (book.currentPage() + 2 < book.eofId()) {
+            const rubai::PageNumber before = book.currentPage();
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
+            clock.start();
+            QApplication::sendEvent(picture, &press);
+            toLabels.push_back(clock.nsecsElapsed());
+            QApplication::processEvents();
+            toPainted.push_back(clock.nsecsElapsed());
+            QApplication::sendEvent(picture, &release);
+            if (book.currentPage() != before + 2) {
+                std::fprintf(stderr, "the Right arrow did not turn the page at spread %d\n", before);
+                return 1;
+            }
+        }
+    }
+
+    std::printf("%zu page turns (%d passes through the book), pages in %s %.2f pt%s\n", toLabels.size(),
+                passes, qPrintable(face.family()), face.pointSizeF(), face.bold() ? " bold" : "");
+    report("key press to page labels set:", toLabels);
+    report("key press to spread painted:", toPainted);
+    return 0;
+}
