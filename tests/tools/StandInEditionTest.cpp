@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 
 namespace edition {
@@ -114,6 +115,45 @@ TEST_F(StandInEdition, EveryRubaiIsDistinct)
             verse += line + "/";
         EXPECT_TRUE(texts.insert(verse).second) << "rubai " << id;
     }
+}
+
+// A first line ends in a comma where the same line further down a rubai ends in a
+// full stop; to the reader it is one line.
+std::string asReadLine(const std::string& line)
+{
+    const char* const edge = " .,;:!?-";
+    const auto first = line.find_first_not_of(edge);
+    if (first == std::string::npos)
+        return {};
+    return line.substr(first, line.find_last_not_of(edge) - first + 1);
+}
+
+TEST_F(StandInEdition, NoVerseLineComesBackWithinTwoHundredRubai)
+{
+    // Paging through the book, the reader must not meet a line again a few pages on,
+    // nor twice in one rubai.
+    constexpr int kSpacing = 200;
+    std::map<std::string, int> lastHolder;
+    int nearest = kRubaiCount, nearFrom = 0, nearTo = 0, tooNear = 0;
+    std::string nearLine;
+    for (int id = 1; id <= kRubaiCount; ++id) {
+        for (const std::string& line : verseLines(entry(id))) {
+            const auto [held, first] = lastHolder.try_emplace(asReadLine(line), id);
+            if (first)
+                continue;
+            const int distance = id - held->second;
+            tooNear += distance < kSpacing;
+            if (distance < nearest) {
+                nearest = distance;
+                nearFrom = held->second;
+                nearTo = id;
+                nearLine = line;
+            }
+            held->second = id;
+        }
+    }
+    EXPECT_GE(nearest, kSpacing) << tooNear << " lines come back too soon, nearest \"" << nearLine
+                                 << "\" in rubai " << nearFrom << " and " << nearTo;
 }
 
 TEST_F(StandInEdition, InterfaceProseHasTheBooksLengths)
