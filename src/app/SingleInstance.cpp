@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/SingleInstance.h"
 
+#include <QApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QStandardPaths>
 #include <QWidget>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace rubai {
@@ -16,20 +20,69 @@ const QByteArray kQuestion = QByteArrayLiteral("show yourself\n");
 const QByteArray kFound = QByteArrayLiteral("found\n");
 const QByteArray kNotFound = QByteArrayLiteral("not found\n");
 
+// A real folder (not a link) of this user's that nobody else may enter or write to.
+bool isPrivateFolder(const QString& path)
+{
+    struct stat info {};
+    if (path.isEmpty() || lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    return S_ISDIR(info.st_mode) && info.st_uid == getuid() && (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
+// The desktop session: the display this copy shows its windows on.
+QString displayName()
+{
+    QByteArray display = qgetenv("WAYLAND_DISPLAY");
+    if (display.isEmpty())
+        display = qgetenv("DISPLAY");
+    if (display.isEmpty())
+        display = QGuiApplication::platformName().toUtf8();
+    QString name;
+    for (const char c : display)
+        name += (QChar::isLetterOrNumber(static_cast<uchar>(c)) || c == '.') ? QLatin1Char(c) : QLatin1Char('_');
+    return name;
+}
+
 } // namespace
+
+QString instanceSocketFolder()
+{
+    const QString runtime = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"));
+    if (isPrivateFolder(runtime))
+        return runtime;
+    const QString own = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                        QStringLiteral("/tarvil-rubai");
+    if (!QDir().mkpath(own))
+        return {};
+    chmod(QFile::encodeName(own).constData(), S_IRWXU);
+    return isPrivateFolder(own) ? own : QString();
+}
 
 QString instanceSocketName(const QString& programTitle)
 {
+    const QString folder = instanceSocketFolder();
+    if (folder.isEmpty())
+        return {};
     // Socket names are file names: the title goes in as a digest.
     const QByteArray digest =
         QCryptographicHash::hash(programTitle.toLower().toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-    return QStringLiteral("tarvil-rubai-%1-%2").arg(QString::fromLatin1(digest)).arg(getuid());
+    return QStringLiteral("%1/tarvil-rubai-%2-%3").arg(folder, QString::fromLatin1(digest), displayName());
+}
+
+QWidget* windowToBringForward(QWidget* mainWindow)
+{
+    if (QWidget* dialog = QApplication::activeModalWidget())
+        return dialog;
+    return mainWindow;
 }
 
 bool FindRunningInstance(const QString& programTitle)
 {
+    const QString name = instanceSocketName(programTitle);
+    if (name.isEmpty())
+        return false;
     QLocalSocket socket;
-    socket.connectToServer(instanceSocketName(programTitle));
+    socket.connectToServer(name);
     if (!socket.waitForConnected(kAnswerTimeoutMs))
         return false;
     socket.write(kQuestion);
@@ -46,6 +99,8 @@ InstanceListener::InstanceListener(const QString& programTitle, QWidget* mainWin
       m_server(new QLocalServer(this))
 {
     const QString name = instanceSocketName(programTitle);
+    if (name.isEmpty())
+        return;
     if (!m_server->listen(name) && m_server->serverError() == QAbstractSocket::AddressInUseError) {
         // A socket left behind by a copy that died: nobody answers on it, so take it over.
         QLocalSocket probe;
@@ -75,9 +130,10 @@ void InstanceListener::answer()
                                m_mainWindow->windowTitle().contains(m_programTitle, Qt::CaseInsensitive);
             if (found) {
                 if (m_mainWindow->isMinimized())
-                    m_mainWindow->showNormal();
-                m_mainWindow->raise();
-                m_mainWindow->activateWindow();
+                    m_mainWindow->showNormal(); // its dialogs come back with it
+                QWidget* window = windowToBringForward(m_mainWindow);
+                window->raise();
+                window->activateWindow();
             }
             socket->write(found ? kFound : kNotFound);
             socket->flush();

@@ -10,13 +10,25 @@ class QWidget;
 
 namespace rubai {
 
-// One running copy per user. The running copy listens on a local socket named from the
-// program title and the user; a second copy asks it whether its main window carries the
-// program title, and if so that window is restored and raised and the second copy ends.
-// A copy still on its splash is not listening yet, so it is not found.
+// One running copy per user and desktop session. The running copy listens on a local socket
+// in a folder only this user can enter, named from the program title and the display; a
+// second copy asks it whether its main window carries the program title, and if so the
+// window the reader works in is brought forward and the second copy ends. A copy still on
+// its splash is not listening yet, so it is not found. Copies on other displays, and other
+// users, neither see nor block each other.
 
-// The socket name for a program title and this user.
+// The folder for the socket: $XDG_RUNTIME_DIR when it is this user's own and closed to
+// others, else a folder of the user's own under the cache folder, made so; empty when
+// neither can be had (the program then runs without the check).
+QString instanceSocketFolder();
+
+// The socket's full path for a program title, this user and this display; empty without a
+// folder.
 QString instanceSocketName(const QString& programTitle);
+
+// The window a second copy brings forward: the modal dialog the reader is in, if any, else
+// the main window, never the main window over its own dialog.
+QWidget* windowToBringForward(QWidget* mainWindow);
 
 // Asks a running copy to show itself; true when one did.
 bool FindRunningInstance(const QString& programTitle);

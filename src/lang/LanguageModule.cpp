@@ -40,11 +40,8 @@ LanguageBatch::LanguageBatch(const QString& languagePath, const QString& default
 {
     const ResolvedModule module = ResolveModule(languagePath, defaultModulePath, probeKey);
     m_modulePath = module.path;
+    m_texts = module.texts.read(kTextSection, furtherKeys, kTextBuffer); // one pass over the module
     m_texts.insert(probeKey, module.probeText);
-    for (const QString& key : furtherKeys) {
-        if (!m_texts.contains(key))
-            m_texts.insert(key, textOf(module.texts, key));
-    }
     m_locale = module.texts.read(kIdentitySection, QStringLiteral("locale"), QString(), kIdentityBuffer);
 }
 

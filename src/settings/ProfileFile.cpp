@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -162,38 +163,6 @@ QString ProfileFile::read(const QString& section, const QString& key, const QStr
     return deliveredText(found, defaultValue, bufferSize);
 }
 
-ProfileSnapshot::ProfileSnapshot(const QString& path)
-{
-    const auto bytes = readAll(path);
-    if (!bytes)
-        return;
-    QHash<QString, QByteArray>* current = nullptr; // null outside a section seen first here
-    forEachLine(*bytes, [&](const Line& line) {
-        if (line.kind == Line::Kind::Section) {
-            const QString name = line.name().toCaseFolded();
-            current = m_sections.contains(name) ? nullptr : &m_sections[name];
-        } else if (current && line.kind == Line::Kind::Key) {
-            const QString name = line.name().toCaseFolded();
-            if (!current->contains(name))
-                current->insert(name, line.valueBytes());
-        }
-        return true;
-    });
-}
-
-QString ProfileSnapshot::read(const QString& section, const QString& key, const QString& defaultValue,
-                              int bufferSize) const
-{
-    std::optional<QString> found;
-    const auto keys = m_sections.constFind(section.toCaseFolded());
-    if (keys != m_sections.cend()) {
-        const auto value = keys->constFind(key.toCaseFolded());
-        if (value != keys->cend())
-            found = valueText(*value);
-    }
-    return deliveredText(found, defaultValue, bufferSize);
-}
-
 bool ProfileFile::write(const QString& section, const QString& key, const QString& value) const
 {
     // A line break inside a value would add lines of its own, or a section, to the file.
@@ -245,6 +214,128 @@ bool ProfileFile::write(const QString& section, const QString& key, const QStrin
         return false;
     file.write(bytes);
     return file.commit();
+}
+
+namespace {
+
+// A section or key name as the snapshot compares it: case-folded, as UTF-8.
+QByteArray foldedName(const QString& name) { return name.toCaseFolded().toUtf8(); }
+
+bool isAscii(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<uchar>(c) < 0x80; });
+}
+
+// Whether a name as it stands in the file is the folded name wanted. Names in plain ASCII,
+// nearly all of them, are compared where they stand, without being decoded.
+bool isWantedName(QByteArrayView nameBytes, const QByteArray& wanted)
+{
+    if (isAscii(nameBytes))
+        return nameBytes.size() == wanted.size() && qstrnicmp(nameBytes.data(), nameBytes.size(),
+                                                               wanted.constData(), wanted.size()) == 0;
+    return foldedName(decodeProfileLine(nameBytes.toByteArray()).trimmed()) == wanted;
+}
+
+// Calls visit(line, lineStart) for each line of bytes[start, end) without its line end, the
+// way the file's own reader splits lines, until visit returns false.
+template <typename Visit> void forEachLineView(QByteArrayView bytes, qsizetype start, qsizetype end, Visit visit)
+{
+    while (start < end) {
+        qsizetype next = bytes.indexOf('\n', start);
+        if (next < 0 || next > end)
+            next = end;
+        qsizetype lineEnd = next;
+        if (lineEnd > start && bytes.at(lineEnd - 1) == '\r' && next < end)
+            --lineEnd;
+        if (!visit(bytes.sliced(start, lineEnd - start), start))
+            return;
+        start = next + 1;
+    }
+}
+
+// The name and value of a key line; an empty name for any other line.
+struct KeyLine
+{
+    QByteArrayView name;
+    QByteArrayView value;
+};
+KeyLine keyLine(QByteArrayView line)
+{
+    const qsizetype equals = line.indexOf('=');
+    if (equals < 0)
+        return {};
+    return {line.first(equals).trimmed(), line.sliced(equals + 1)};
+}
+
+} // namespace
+
+ProfileSnapshot::ProfileSnapshot(const QString& path)
+{
+    if (auto bytes = readAll(path))
+        m_bytes = std::move(*bytes);
+    const QByteArrayView all(m_bytes);
+    const qsizetype first = all.startsWith(QByteArrayView(kByteOrderMark)) ? kByteOrderMark.size() : 0;
+    bool keeping = false; // whether the section being passed is the first of its name
+    forEachLineView(all, first, all.size(), [&](QByteArrayView line, qsizetype lineStart) {
+        const QByteArrayView text = line.trimmed();
+        if (!text.startsWith('['))
+            return true;
+        if (keeping)
+            m_sections.back().bodyEnd = lineStart;
+        const qsizetype close = text.indexOf(']');
+        const QByteArrayView nameBytes = text.sliced(1, (close < 0 ? text.size() : close) - 1).trimmed();
+        const QByteArray name = foldedName(decodeProfileLine(nameBytes.toByteArray()).trimmed());
+        keeping = std::none_of(m_sections.begin(), m_sections.end(),
+                               [&name](const Section& seen) { return seen.foldedName == name; });
+        if (keeping) {
+            const qsizetype next = all.indexOf('\n', lineStart);
+            const qsizetype body = next < 0 ? all.size() : next + 1;
+            m_sections.push_back({name, body, all.size()});
+        }
+        return true;
+    });
+}
+
+const ProfileSnapshot::Section* ProfileSnapshot::findSection(const QString& name) const
+{
+    const QByteArray folded = foldedName(name);
+    for (const Section& section : m_sections)
+        if (section.foldedName == folded)
+            return &section;
+    return nullptr;
+}
+
+QString ProfileSnapshot::read(const QString& section, const QString& key, const QString& defaultValue,
+                              int bufferSize) const
+{
+    return read(section, QStringList{key}, bufferSize).value(key, deliveredText({}, defaultValue, bufferSize));
+}
+
+QHash<QString, QString> ProfileSnapshot::read(const QString& section, const QStringList& keys,
+                                              int bufferSize) const
+{
+    QHash<QString, QString> found;
+    const Section* place = findSection(section);
+    if (!place)
+        return found;
+    std::vector<std::pair<QString, QByteArray>> wanted; // key as asked, and folded
+    for (const QString& key : keys)
+        wanted.emplace_back(key, foldedName(key));
+    forEachLineView(QByteArrayView(m_bytes), place->bodyStart, place->bodyEnd, [&](QByteArrayView line, qsizetype) {
+        const KeyLine entry = keyLine(line);
+        if (entry.name.isEmpty())
+            return true;
+        for (auto it = wanted.begin(); it != wanted.end(); ++it) {
+            if (isWantedName(entry.name, it->second)) {
+                // The first matching key wins: it is found and no longer wanted.
+                found.insert(it->first, deliveredText(valueText(entry.value.toByteArray()), {}, bufferSize));
+                wanted.erase(it);
+                break;
+            }
+        }
+        return !wanted.empty();
+    });
+    return found;
 }
 
 } // namespace rubai

@@ -4,6 +4,9 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 namespace rubai {
 
@@ -50,11 +53,21 @@ public:
 
     QString read(const QString& section, const QString& key, const QString& defaultValue,
                  int bufferSize) const;
+    // Many keys of one section in one pass over it: each key that is there, with its value as
+    // read() gives it; keys not there are left out.
+    QHash<QString, QString> read(const QString& section, const QStringList& keys, int bufferSize) const;
 
 private:
-    // The first section of each name, by folded name: the value bytes of its first key of
-    // each name, by folded name.
-    QHash<QString, QHash<QString, QByteArray>> m_sections;
+    struct Section
+    {
+        QByteArray foldedName;
+        qsizetype bodyStart = 0; // the line after its header
+        qsizetype bodyEnd = 0;   // the next section's header, or the end of the file
+    };
+    const Section* findSection(const QString& name) const;
+
+    QByteArray m_bytes;
+    std::vector<Section> m_sections; // the first section of each name, in file order
 };
 
 } // namespace rubai

@@ -5,6 +5,9 @@
 #include "support/BookFixture.h"
 
 #include <QCoreApplication>
+#include <QDialog>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <future>
@@ -22,9 +25,31 @@ bool askRunningCopy(const QString& title)
     return answer.get();
 }
 
-TEST(SingleInstance, ASecondCopyFindsTheFirstAndRestoresIt)
+// Each test gets its own runtime and cache folders and display, so nothing of the reader's
+// is touched and copies of the tests do not meet.
+class SingleInstance : public ::testing::Test
 {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(runtime.isValid() && cache.isValid());
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+        qputenv("DISPLAY", ":41");
+    }
+    void TearDown() override
+    {
+        qunsetenv("XDG_RUNTIME_DIR");
+        qunsetenv("XDG_CACHE_HOME");
+        qunsetenv("DISPLAY");
+    }
+    QTemporaryDir runtime; // made 0700, as a login's runtime folder is
+    QTemporaryDir cache;
     const QString title = QStringLiteral("Tarvil Рубаи test %1").arg(QCoreApplication::applicationPid());
+};
+
+TEST_F(SingleInstance, ASecondCopyFindsTheFirstAndRestoresIt)
+{
     EXPECT_FALSE(askRunningCopy(title)); // nobody listening yet (a copy still on its splash)
 
     QWidget mainWindow;
@@ -32,12 +57,64 @@ TEST(SingleInstance, ASecondCopyFindsTheFirstAndRestoresIt)
     mainWindow.showMinimized();
     InstanceListener listener(title, &mainWindow);
     ASSERT_TRUE(listener.isListening());
+    EXPECT_TRUE(instanceSocketName(title).startsWith(runtime.path() + QLatin1Char('/')));
     EXPECT_TRUE(askRunningCopy(title));
     EXPECT_FALSE(mainWindow.isMinimized());
 
     // The About view's title does not carry the program title, so the copy is not found.
     mainWindow.setWindowTitle(QStringLiteral("About"));
     EXPECT_FALSE(askRunningCopy(title));
+}
+
+TEST_F(SingleInstance, CopiesOnOtherDisplaysNeitherBlockNorAnswer)
+{
+    QWidget mainWindow;
+    mainWindow.setWindowTitle(title);
+    InstanceListener listener(title, &mainWindow);
+    ASSERT_TRUE(listener.isListening());
+    qputenv("DISPLAY", ":42");
+    EXPECT_FALSE(askRunningCopy(title));
+    InstanceListener other(title, &mainWindow);
+    EXPECT_TRUE(other.isListening());
+}
+
+TEST_F(SingleInstance, TheRunningCopyBringsForwardTheDialogTheReaderIsIn)
+{
+    QWidget mainWindow;
+    mainWindow.setWindowTitle(title);
+    mainWindow.show();
+    QDialog dialog(&mainWindow);
+    dialog.setModal(true);
+    dialog.show();
+    ASSERT_EQ(windowToBringForward(&mainWindow), &dialog);
+    InstanceListener listener(title, &mainWindow);
+    QApplication::setActiveWindow(&mainWindow); // as if the reader had clicked the book
+    EXPECT_TRUE(askRunningCopy(title));
+    EXPECT_EQ(QApplication::activeWindow(), &dialog);
+    dialog.hide();
+    EXPECT_EQ(windowToBringForward(&mainWindow), &mainWindow);
+}
+
+TEST_F(SingleInstance, OnlyAFolderClosedToOthersHoldsTheSocket)
+{
+    // A runtime folder others may enter is not used; the user's own folder is made instead.
+    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                              QFileDevice::WriteOther | QFileDevice::ExeOther);
+    const QString folder = instanceSocketFolder();
+    EXPECT_EQ(folder, cache.path() + QStringLiteral("/tarvil-rubai"));
+    EXPECT_EQ(QFileInfo(folder).permissions() & (QFileDevice::ReadOther | QFileDevice::WriteOther |
+                                                 QFileDevice::ExeOther | QFileDevice::ReadGroup |
+                                                 QFileDevice::WriteGroup | QFileDevice::ExeGroup),
+              QFileDevice::Permissions());
+
+    // A socket file left behind by a copy that died is taken over.
+    QWidget mainWindow;
+    mainWindow.setWindowTitle(title);
+    test::writeBytes(instanceSocketName(title), "stale");
+    InstanceListener listener(title, &mainWindow);
+    EXPECT_TRUE(listener.isListening());
+    EXPECT_TRUE(askRunningCopy(title));
 }
 
 class SplashTest : public ::testing::Test

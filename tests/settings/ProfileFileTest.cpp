@@ -62,16 +62,37 @@ TEST_F(ProfileFileTest, ReadsByTheProfileRules)
          longValue.left(254)},
         {"module texts are cut to 1023", "[g]\nKey=" + QByteArray(1500, 'y') + "\n", "g", "Key",
          QString(1023, QLatin1Char('y')), 1024},
+        {"names in Windows-1251 match without regard to case", "[\xDF\xE7\xFB\xEA]\r\n\xCA\xEB\xFE\xF7=A\r\n",
+         "язык", "КЛЮЧ", QStringLiteral("A")},
+        {"a line with no name before its equals sign is no key", "[g]\n  =x\nFont=A\n", "g", "Font",
+         QStringLiteral("A")},
+        {"a section header without its bracket", "[g\nFont=A\n", "g", "Font", QStringLiteral("A")},
+        {"a lone CR stays inside a line", "[g]\rFont=A\n", "g", "Font", QStringLiteral("default")},
     };
+    // The file's own reader and the snapshot that batches read from follow the same rules.
     for (const ReadCase& c : cases) {
         QFile::remove(path());
         if (!c.file.isEmpty())
             writeBytes(path(), c.file);
-        EXPECT_EQ(ProfileFile(path()).read(QLatin1String(c.section), QLatin1String(c.key),
-                                           QStringLiteral("default"), c.buffer),
-                  c.expected)
+        const QString section = QString::fromUtf8(c.section), key = QString::fromUtf8(c.key);
+        EXPECT_EQ(ProfileFile(path()).read(section, key, QStringLiteral("default"), c.buffer), c.expected)
             << c.name;
+        EXPECT_EQ(ProfileSnapshot(path()).read(section, key, QStringLiteral("default"), c.buffer), c.expected)
+            << c.name << " (snapshot)";
     }
+}
+
+TEST_F(ProfileFileTest, ASnapshotReadsManyKeysOfASectionInOnePass)
+{
+    writeBytes(path(), "[g]\r\nA=1\r\nb=2\r\nB=3\r\n[h]\r\nC=4\r\n[G]\r\nD=5\r\n");
+    const ProfileSnapshot snapshot(path());
+    writeBytes(path(), "[g]\r\nA=changed\r\n"); // read once: later changes are not seen
+    const QHash<QString, QString> found =
+        snapshot.read(QStringLiteral("G"), {QStringLiteral("a"), QStringLiteral("B"), QStringLiteral("C"),
+                                            QStringLiteral("D")}, 255);
+    const QHash<QString, QString> expected{{QStringLiteral("a"), QStringLiteral("1")},
+                                           {QStringLiteral("B"), QStringLiteral("2")}};
+    EXPECT_EQ(found, expected); // C is another section's, D a later duplicate section's
 }
 
 struct WriteCase

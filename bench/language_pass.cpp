@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Times the language pass over a 10 MB module, the size of a module gone wrong (a pasted
+// log, an editor's accident): the real main window, every dialog created, then passes run
+// one after another, each reading the module afresh as a pass must.
+//   bench-language-pass [PASSES]      (default 9)
+#include "ShippedLanguages.h"
+
+#include "app/AppContext.h"
+#include "app/TextFace.h"
+#include "app/Tooltips.h"
+#include "book/OpenBook.h"
+#include "book/RubaiStore.h"
+#include "platform/QtPlatform.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// The English module with ten megabytes of keys nobody asks for in front of its texts, so
+// every key of a pass lies behind them.
+QString writeLargeModule(const QString& programFolder)
+{
+    QFile english(programFolder + QStringLiteral("/language/eng.lng"));
+    if (!english.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray texts = english.readAll();
+    QByteArray padding;
+    for (int n = 0; padding.size() < 10 * 1024 * 1024; ++n)
+        padding += "X" + QByteArray::number(n) + "=a line of text no window asks for\r\n";
+    const QString path = programFolder + QStringLiteral("/language/large.lng");
+    QFile large(path);
+    if (!large.open(QIODevice::WriteOnly))
+        return {};
+    large.write("[Language1]\r\n" + padding + texts);
+    return path;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    QApplication app(argc, argv);
+    const int passes = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 9;
+
+    QTemporaryDir programFolder;
+    installShippedLanguages(programFolder.path());
+    const QString module = writeLargeModule(programFolder.path());
+    rubai::registerTextFace();
+    rubai::QtPlatform platform(QStringLiteral("bench"));
+    const rubai::RubaiStore store;
+    rubai::Tooltips tooltips;
+    rubai::AppContext context{programFolder.path(), programFolder.path(), store, platform, tooltips};
+    rubai::OpenBook book(context);
+    book.setLanguagePath(module);
+
+    std::vector<qint64> times;
+    for (int pass = 0; pass < passes; ++pass) {
+        QElapsedTimer timer;
+        timer.start();
+        book.ApplyLanguage();
+        times.push_back(timer.nsecsElapsed());
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("language pass over a 10 MB module: median %.1f ms   worst %.1f ms   (%d passes)\n",
+                static_cast<double>(times[times.size() / 2]) / 1e6, static_cast<double>(times.back()) / 1e6,
+                passes);
+    return 0;
+}
