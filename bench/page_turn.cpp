@@ -35,7 +35,7 @@ void installLanguages(const QString& programFolder)
 
 double milliseconds(qint64 nanoseconds) { return static_cast<double>(nanoseconds) / 1e6; }
 
-void report(const char* what, std::vector<qint64> times)
+void report(const char* what, std::vector<qint64> times) // sorts its own copy
 {
     std::sort(times.begin(), times.end());
     const auto at = [&times](double share) {
@@ -95,5 +95,17 @@ int main(int argc, char** argv)
                 passes, qPrintable(face.family()), face.pointSizeF(), face.bold() ? " bold" : "");
     report("key press to page labels set:", toLabels);
     report("key press to spread painted:", toPainted);
+    // A stray worst turn is the machine more often than the page: the slowest spread, taken
+    // at its best over the passes, is what the layout itself costs at worst.
+    const std::size_t turnsPerPass = toLabels.size() / static_cast<std::size_t>(passes);
+    qint64 slowestSpread = 0;
+    for (std::size_t turn = 0; turn < turnsPerPass; ++turn) {
+        qint64 best = toLabels[turn];
+        for (int pass = 1; pass < passes; ++pass)
+            best = std::min(best, toLabels[static_cast<std::size_t>(pass) * turnsPerPass + turn]);
+        slowestSpread = std::max(slowestSpread, best);
+    }
+    std::printf("slowest spread to labels set (best of its %d turns): %.3f ms\n", passes,
+                milliseconds(slowestSpread));
     return 0;
 }

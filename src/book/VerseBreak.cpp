@@ -63,7 +63,9 @@ void breakInto(const QString& line, bool continuation, int width, const LineWidt
         const QStringView head = QStringView(line).left(i);
         const int headWidth = measure(line.left(i), continuation);
         const int tailWidth = measure(line.mid(next), true);
-        const bool nearMiddle = 3 * headWidth >= whole && 3 * headWidth <= 2 * whole;
+        // Near enough: within the middle half. A pause a little off centre still reads
+        // better than an even break that parts words the pause would keep together.
+        const bool nearMiddle = 4 * headWidth >= whole && 4 * headWidth <= 3 * whole;
         const Break candidate{i,
                               next,
                               std::max(headWidth, tailWidth),

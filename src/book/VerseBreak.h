@@ -29,10 +29,10 @@ using LineWidth = std::function<int(const QString& text, bool continuation)>;
 QStringList verseLines(const QString& storedText);
 
 // One verse line made to fit `width`. A line that fits stays whole. Otherwise it breaks at
-// the space that best balances its two halves, preferring one after a pause (a comma or
-// other stop, or a dash) near the middle, and never right after a one-letter word when
-// another space will do; a half still too wide breaks again the same way. A piece with no
-// space left stays as it is.
+// a space so that both halves fit if that can be done, not right after a one-letter word if
+// another space does as well, after a pause (a comma or other stop, or a dash) within the
+// middle half of the line if there is one, and otherwise where the wider half is narrowest.
+// A half still too wide breaks again the same way; a piece with no space stays as it is.
 QList<ShownLine> breakVerseLine(const QString& line, int width, const LineWidth& measure);
 
 // Every line of a stored text, as a page of that width shows it.

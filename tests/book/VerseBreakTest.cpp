@@ -32,6 +32,8 @@ TEST(VerseBreak, TooWideLinesBreakNearTheMiddleAtAFittingSpace)
         // The most even halves would be "первый два, три" and "четыре пять шесть".
         {"comma near the middle", "первый два, три четыре пять шесть", 200,
          {first("первый два,"), more("три четыре пять шесть")}},
+        {"comma far from the middle", "раз, два три четыре пять шесть", 200,
+         {first("раз, два три"), more("четыре пять шесть")}},
         {"dash stays at the line end", "Вчера был шах - и шаха не стало.", 250,
          {first("Вчера был шах -"), more("и шаха не стало.")}},
         // "ночь и" / "сладость" is more even, but leaves "и" hanging.
