@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/Version.h"
+
 #include <QString>
 
 namespace rubai {
 
-inline constexpr int kVersionMajor = 2;
-inline constexpr int kVersionMinor = 4;
 
 // "Tarvil Рубаи": the name message boxes show when they have no title of their own.
 inline QString productName() { return QStringLiteral("Tarvil Рубаи"); }

@@ -504,9 +504,9 @@ void OpenBook::mousePressEvent(QMouseEvent* event)
         openPopupMenu(event->globalPosition().toPoint());
 }
 
-void OpenBook::openPopupMenu(QPoint)
+void OpenBook::openPopupMenu(QPoint globalPosition)
 {
-    m_popup->ShowPopupMenu(); // opens at the pointer
+    m_popup->ShowPopupMenu(globalPosition); // where the right button went down
 }
 
 void OpenBook::exitProgram()

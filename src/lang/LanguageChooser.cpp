@@ -6,6 +6,7 @@
 #include "book/OpenBook.h"
 #include "lang/LanguageModule.h"
 #include "menu/PopupMenu.h"
+#include "platform/CaptionFit.h"
 #include "platform/Platform.h"
 #include "platform/Twips.h"
 #include "settings/SettingsFile.h"
@@ -55,6 +56,9 @@ LanguageChooser::LanguageChooser(AppContext& context, OpenBook& book)
     tf = placed(new QLabel(kNothingChosen, this), "tf", 0, 2760, 3255, 495); // below the client area
     cmdApply = placed(new QPushButton(this), "cmdApply", 0, 1920, 1215, 495);
     cmdCancel = placed(new QPushButton(this), "cmdCancel", 3840, 1920, 1215, 495);
+    // The buttons grow to a longer caption of another language, towards the free middle.
+    setCaptionFit(cmdApply, CaptionFit::GrowRight);
+    setCaptionFit(cmdCancel, CaptionFit::GrowLeft);
     setTabOrder(lfff, cmdApply);
     setTabOrder(cmdApply, cmdCancel);
 

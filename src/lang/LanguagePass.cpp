@@ -3,6 +3,7 @@
 
 #include "lang/FormRegistry.h"
 #include "lang/LanguageModule.h"
+#include "platform/CaptionFit.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -64,24 +65,6 @@ QStringList furtherKeys()
     return keys;
 }
 
-// A control marked "fitToText" grows to show its whole caption, a longer word of another
-// language included; one marked "growLeft" too keeps its right edge where it was.
-void fitToCaption(QWidget* control)
-{
-    if (!control->property("fitToText").toBool())
-        return;
-    // Measured from the designed place each time, so a shorter caption shrinks it back.
-    if (!control->property("designGeometry").isValid())
-        control->setProperty("designGeometry", control->geometry());
-    QRect place = control->property("designGeometry").toRect();
-    const int grow = std::max(0, control->sizeHint().width() - place.width());
-    if (control->property("growLeft").toBool())
-        place.setLeft(place.left() - grow);
-    else
-        place.setWidth(place.width() + grow);
-    control->setGeometry(place);
-}
-
 // Puts text into a control of whatever kind it is; false when there is no such control.
 bool setCaption(QWidget* form, const char* control, const QString& text)
 {
@@ -100,8 +83,7 @@ bool setCaption(QWidget* form, const char* control, const QString& text)
     }
     if (auto* label = form->findChild<QLabel*>(name)) {
         label->setText(text);
-        if (label->property("sizedToText").toBool())
-            label->adjustSize();
+        fitToCaption(label);
         return true;
     }
     if (auto* button = form->findChild<QAbstractButton*>(name)) {

@@ -8,7 +8,6 @@
 #include "platform/Platform.h"
 
 #include <QActionGroup>
-#include <QCursor>
 
 namespace rubai {
 namespace {
@@ -111,11 +110,11 @@ void PopupMenu::BuildPopupMenu()
     addCommand(menu, text("L11"), Exit);
 }
 
-void PopupMenu::ShowPopupMenu()
+void PopupMenu::ShowPopupMenu(QPoint globalPosition)
 {
     if (!m_mainPopup)
         return;
-    carryOut(commandOf(m_mainPopup->exec(QCursor::pos())));
+    carryOut(commandOf(m_mainPopup->exec(globalPosition)));
 }
 
 void PopupMenu::carryOut(int command)

@@ -52,8 +52,8 @@ public:
     // Builds the menu anew from the current language module.
     void BuildPopupMenu();
 
-    // Shows the menu at the pointer and carries out the choice.
-    void ShowPopupMenu();
+    // Shows the menu where the right button went down and carries out the choice.
+    void ShowPopupMenu(QPoint globalPosition);
 
     // What a choice does; 0 (closed without a choice) and 1000 (the strip) do nothing.
     void carryOut(int command);

@@ -81,6 +81,10 @@ std::optional<QString> QtPlatform::saveFileName(QWidget* parent, const SaveFileR
 
 std::optional<RgbColor> QtPlatform::pickColor(QWidget* parent, RgbColor initial)
 {
+    // The sixteen custom colours start black at every call: nothing of an earlier choice,
+    // nor what Qt keeps in its own settings, carries over.
+    for (int i = 0; i < QColorDialog::customCount(); ++i)
+        QColorDialog::setCustomColor(i, Qt::black);
     const QColor chosen = QColorDialog::getColor(toQColor(initial), parent);
     if (!chosen.isValid())
         return std::nullopt;

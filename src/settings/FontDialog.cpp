@@ -4,6 +4,7 @@
 #include "app/AppContext.h"
 #include "app/TextFace.h"
 #include "book/OpenBook.h"
+#include "platform/CaptionFit.h"
 #include "platform/Color.h"
 #include "menu/LeadingNumber.h"
 #include "platform/Platform.h"
@@ -38,13 +39,8 @@ void selectEntry(QComboBox* box, const QString& text)
 
 QStringList screenFaces()
 {
-    QStringList faces = QFontDatabase::families();
-    if (!faces.contains(textFaceName()))
-        faces.append(textFaceName()); // our own face name, mapped to an installed script face
-    faces.removeDuplicates();
-    std::sort(faces.begin(), faces.end(),
-              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    return faces;
+    // Our own face name is mapped to an installed script face, so it is listed as well.
+    return distinctFamilies(QFontDatabase::families() << textFaceName());
 }
 
 } // namespace
@@ -69,7 +65,7 @@ void FontDialog::createControls()
 {
     const auto heading = [this](const char* name, int left, int top) {
         auto* label = placed(new QLabel(this), name, left, top, 0, 0);
-        label->setProperty("sizedToText", true); // the language pass fits it to its caption
+        setCaptionFit(label, CaptionFit::SizeToText);
         return label;
     };
     lblFont = heading("lblFont", 120, 0);
@@ -90,7 +86,7 @@ void FontDialog::createControls()
     chkUnderline = placed(new QCheckBox(this), "chkUnderline", 240, 1080, 1455, 255);
     // The boxes grow to their captions; there is room up to the colour button.
     for (QCheckBox* box : {chkStrikethru, chkUnderline})
-        box->setProperty("fitToText", true);
+        setCaptionFit(box, CaptionFit::GrowRight);
     color = placed(new QPushButton(this), "color", 4800, 840, 1095, 375);
     txtPreview = placed(new QLineEdit(this), "txtPreview", 120, 1680, 5775, 495);
     txtPreview->setAlignment(Qt::AlignCenter);
@@ -98,9 +94,9 @@ void FontDialog::createControls()
     Command1 = placed(new QPushButton(this), "Command1", 2400, 2280, 1095, 350);
     cmdFontApply = placed(new QPushButton(this), "cmdFontApply", 4800, 2280, 1095, 350);
     cmdFontApply->setEnabled(false);
-    for (QPushButton* button : {cmdFontOriginal, Command1, cmdFontApply})
-        button->setProperty("fitToText", true);
-    cmdFontApply->setProperty("growLeft", true); // it stands at the dialog's right edge
+    setCaptionFit(cmdFontOriginal, CaptionFit::GrowRight);
+    setCaptionFit(Command1, CaptionFit::GrowRight);
+    setCaptionFit(cmdFontApply, CaptionFit::GrowLeft); // it stands at the dialog's right edge
 
     chkDef = new QCheckBox(QStringLiteral("Использовать по умолчанию"), this);
     chkDef->setObjectName(QStringLiteral("chkDef"));

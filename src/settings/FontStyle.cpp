@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/FontStyle.h"
 
+#include <algorithm>
+
 namespace rubai {
 
 QStringList fontStyleNames()
@@ -20,6 +22,22 @@ std::optional<FontStyle> fontStyleFromName(const QString& name)
     if (index < 0)
         return std::nullopt;
     return FontStyle{index >= 2, index % 2 == 1};
+}
+
+QStringList distinctFamilies(const QStringList& families)
+{
+    QStringList names;
+    for (QString family : families) {
+        // A foundry tag is a bracketed word at the end, after a blank.
+        const qsizetype open = family.lastIndexOf(QStringLiteral(" ["));
+        if (open > 0 && family.endsWith(QLatin1Char(']')))
+            family.truncate(open);
+        names.append(family);
+    }
+    names.removeDuplicates();
+    std::sort(names.begin(), names.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return names;
 }
 
 QStringList fontSizeChoices()

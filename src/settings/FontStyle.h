@@ -20,6 +20,11 @@ QStringList fontStyleNames(); // "Regular", "Italic", "Bold", "Bold Italic"
 QString fontStyleName(FontStyle style);
 std::optional<FontStyle> fontStyleFromName(const QString& name);
 
+// The font faces as the font box lists them: one entry per family, without the foundry
+// tags the font system adds where two foundries make a face ("C059 [urw]" is "C059"),
+// sorted without regard to case.
+QStringList distinctFamilies(const QStringList& families);
+
 // The sizes the size box offers.
 QStringList fontSizeChoices(); // "8" ... "18"
 

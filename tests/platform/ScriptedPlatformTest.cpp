@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QColorDialog>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +25,30 @@ TEST(QtPlatform, ClipboardTextReachesTheSystemClipboard)
     QtPlatform platform(QStringLiteral("Tarvil Рубаи"));
     platform.setClipboardText(QStringLiteral("Рубаи\r\nвторая строка"));
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Рубаи\r\nвторая строка"));
+}
+
+// The real colour chooser, answered from a zero-time timer once it is up.
+TEST(QtPlatform, TheColourChoosersCustomColoursStartBlackEveryTime)
+{
+    QtPlatform platform(QStringLiteral("Tarvil Рубаи"));
+    QColorDialog::setCustomColor(3, Qt::white); // as Qt's own settings would bring them in
+    std::vector<QColor> seen;
+    const auto lookThenCancel = [&seen] {
+        QTimer::singleShot(0, [&seen] {
+            for (int i = 0; i < QColorDialog::customCount(); ++i)
+                seen.push_back(QColorDialog::customColor(i));
+            QColorDialog::setCustomColor(5, Qt::red); // the reader adds a colour of their own
+            if (auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+    };
+    lookThenCancel();
+    EXPECT_FALSE(platform.pickColor(nullptr, 0).has_value());
+    lookThenCancel();
+    EXPECT_FALSE(platform.pickColor(nullptr, 0).has_value());
+    ASSERT_EQ(seen.size(), 32u); // both calls
+    for (const QColor& colour : seen)
+        EXPECT_EQ(colour, QColor(Qt::black));
 }
 
 TEST(ScriptedPlatform, AnswersInOrderThenCancels)

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "settings/FontStyle.h"
 #include "support/BookFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 
 namespace rubai {
 namespace {
@@ -112,6 +114,29 @@ TEST_F(FontDialogTest, OpensShowingTheLookOfThePages)
     EXPECT_EQ(box(2)->currentText(), QStringLiteral("14"));
     EXPECT_EQ(sample()->text(), QStringLiteral("Tarvil"));
     EXPECT_FALSE(button("cmdFontApply")->isEnabled());
+}
+
+TEST_F(FontDialogTest, TheFaceListNamesEachFamilyOnce)
+{
+    open();
+    QStringList faces;
+    for (int i = 0; i < box(0)->count(); ++i)
+        faces << box(0)->itemText(i);
+    EXPECT_EQ(faces.size(), QSet<QString>(faces.begin(), faces.end()).size());
+    EXPECT_TRUE(faces.contains(QStringLiteral("C059"))); // installed by two foundries
+    EXPECT_FALSE(faces.join(QLatin1Char('|')).contains(QLatin1Char('[')));
+    EXPECT_TRUE(faces.contains(QStringLiteral("PresentScript")));
+}
+
+TEST(FontFamilies, FoundryTagsGoAndEachFamilyIsListedOnce)
+{
+    const QStringList listed{QStringLiteral("Z003 [urw]"), QStringLiteral("C059 [UKWN]"),
+                             QStringLiteral("c059"),       QStringLiteral("C059 [urw]"),
+                             QStringLiteral("Z003 [UKWN]"), QStringLiteral("Old [Style] Face"),
+                             QStringLiteral("[Bracketed]")};
+    EXPECT_EQ(distinctFamilies(listed),
+              (QStringList{QStringLiteral("[Bracketed]"), QStringLiteral("C059"), QStringLiteral("c059"),
+                           QStringLiteral("Old [Style] Face"), QStringLiteral("Z003")}));
 }
 
 TEST_F(FontDialogTest, ApplyStylesThePagesAndSavesFaceSizeAndColour)

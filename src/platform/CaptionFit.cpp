@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/CaptionFit.h"
+
+#include <QRect>
+#include <QVariant>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace rubai {
+namespace {
+
+// The fit and the designed place travel with the control, whatever class it is.
+const char* const kFitProperty = "rubaiCaptionFit";
+const char* const kDesignProperty = "rubaiDesignGeometry";
+
+} // namespace
+
+void setCaptionFit(QWidget* control, CaptionFit fit)
+{
+    control->setProperty(kFitProperty, static_cast<int>(fit));
+}
+
+CaptionFit captionFitOf(const QWidget* control)
+{
+    const QVariant fit = control->property(kFitProperty);
+    return fit.isValid() ? static_cast<CaptionFit>(fit.toInt()) : CaptionFit::Fixed;
+}
+
+void fitToCaption(QWidget* control)
+{
+    const CaptionFit fit = captionFitOf(control);
+    if (fit == CaptionFit::Fixed)
+        return;
+    if (fit == CaptionFit::SizeToText) {
+        control->adjustSize();
+        return;
+    }
+    if (!control->property(kDesignProperty).isValid())
+        control->setProperty(kDesignProperty, control->geometry());
+    QRect place = control->property(kDesignProperty).toRect();
+    const int grow = std::max(0, control->sizeHint().width() - place.width());
+    if (fit == CaptionFit::GrowLeft)
+        place.setLeft(place.left() - grow);
+    else
+        place.setWidth(place.width() + grow);
+    control->setGeometry(place);
+}
+
+} // namespace rubai
