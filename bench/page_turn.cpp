@@ -4,6 +4,8 @@
 // main window is the real one, over a fresh program folder with the shipped languages; the
 // spread is painted between turns, outside the timing.
 //   bench-page-turn [PASSES]      (default 3; each pass goes from spread 1 to the last)
+#include "ShippedLanguages.h"
+
 #include "app/AppContext.h"
 #include "app/TextFace.h"
 #include "app/Tooltips.h"
@@ -12,9 +14,7 @@
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -24,14 +24,6 @@
 #include <vector>
 
 namespace {
-
-void installLanguages(const QString& programFolder)
-{
-    const QDir shipped(QStringLiteral(RUBAI_SHIPPED_MODULES_DIR));
-    QDir(programFolder).mkpath(QStringLiteral("language"));
-    for (const QString& name : shipped.entryList({QStringLiteral("*.lng")}, QDir::Files))
-        QFile::copy(shipped.filePath(name), programFolder + QStringLiteral("/language/") + name);
-}
 
 double milliseconds(qint64 nanoseconds) { return static_cast<double>(nanoseconds) / 1e6; }
 
@@ -55,7 +47,7 @@ int main(int argc, char** argv)
     const int passes = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 3;
 
     QTemporaryDir programFolder;
-    installLanguages(programFolder.path());
+    installShippedLanguages(programFolder.path());
     rubai::registerTextFace();
     rubai::QtPlatform platform(QStringLiteral("bench"));
     const rubai::RubaiStore store;

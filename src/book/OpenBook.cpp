@@ -172,7 +172,8 @@ void OpenBook::createAboutView()
     const QFont small = textFont(11.25, true);
     const QFont medium = textFont(15.75, true);
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
-    lblHistory = label<QLabel>(imgopenbook, "lblHistory", {720, 240, 3975, 2055}, centred);
+    // The designed top (240) put the first line on the page's rim; the paper starts lower.
+    lblHistory = label<QLabel>(imgopenbook, "lblHistory", {720, 540, 3975, 1755}, centred);
     Line1 = separatorLine(imgopenbook, "Line1", 720, 4680, 2280);
     lblThen = label<QLabel>(imgopenbook, "lblThen", {720, 2400, 3975, 2175}, centred, small);
     Line3 = separatorLine(imgopenbook, "Line3", 720, 4680, 4560);

@@ -15,6 +15,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace rubai {
 namespace {
@@ -30,6 +33,25 @@ QString noModulesMessage(const QString& programFolder)
            QStringLiteral("Языковые модули - файлы с расширением lng.") + lineBreak +
            QStringLiteral("В них содержатся метки и текст на разных языках.");
 }
+
+// Rows tall enough for the marks of accented capitals ("Ü", "É"), which rise above the
+// font's ascent and would be cut off at the top of a row of the usual height.
+class AccentRoomRows final : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        const QFontMetrics metrics(option.font);
+        const int rise = -metrics.tightBoundingRect(kTallCapitals).top() - metrics.ascent();
+        size.setHeight(size.height() + 2 * std::max(rise, 1)); // the text stays centred
+        return size;
+    }
+
+    static inline const QString kTallCapitals = QStringLiteral("ÜÉÅÖÄÑÇ");
+};
 
 QString lineBreakInNameMessage()
 {
@@ -53,6 +75,7 @@ LanguageChooser::LanguageChooser(AppContext& context, OpenBook& book)
     lff = placed(new QListWidget(this), "lff", 1680, 0, 1575, 450);
     lff->hide();
     lfff = placed(new QListWidget(this), "lfff", 0, 0, 5055, 1815);
+    lfff->setItemDelegate(new AccentRoomRows(lfff));
     tf = placed(new QLabel(kNothingChosen, this), "tf", 0, 2760, 3255, 495); // below the client area
     cmdApply = placed(new QPushButton(this), "cmdApply", 0, 1920, 1215, 495);
     cmdCancel = placed(new QPushButton(this), "cmdCancel", 3840, 1920, 1215, 495);

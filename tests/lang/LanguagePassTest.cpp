@@ -140,6 +140,29 @@ TEST_F(LanguagePassTest, OpeningTheChooserChoosesNothingUntilTheReaderPicksARow)
     EXPECT_EQ(book->languagePath(), module(qPrintable(dialogControl<QListWidget>("frmLang", "lff")->currentItem()->text())));
 }
 
+TEST_F(LanguagePassTest, TheChoosersRowsHoldAccentedCapitalsWhole)
+{
+    startBook();
+    menu("lan");
+    auto* rows = dialogControl<QListWidget>("frmLang", "lfff");
+    const QFontMetrics metrics(rows->font());
+    // With the text centred in its row, the room above the ascent must take the marks of "Ü".
+    const int rise = -metrics.tightBoundingRect(QStringLiteral("ÜÉ")).top() - metrics.ascent();
+    for (int i = 0; i < rows->count(); ++i)
+        EXPECT_GE((rows->visualItemRect(rows->item(i)).height() - metrics.height()) / 2, rise)
+            << rows->item(i)->text().toStdString();
+    // Each button shows its whole caption, whichever language it is in.
+    writeModule("long.lng", "L1=x\r\nL35=Übernehmen und weiter\r\nL36=Schließen und zurück\r\n");
+    book->setLanguagePath(module("long.lng"));
+    book->ApplyLanguage();
+    for (const char* name : {"cmdApply", "cmdCancel"}) {
+        auto* button = dialogControl<QPushButton>("frmLang", name);
+        EXPECT_GE(button->width(), button->sizeHint().width()) << name;
+        EXPECT_LE(button->geometry().right(), rows->width()) << name;
+        EXPECT_GE(button->x(), 0) << name;
+    }
+}
+
 TEST_F(LanguagePassTest, AModuleNameWithALineBreakIsRefusedAndTheSettingKept)
 {
     writeModule("eng\n[General]\nFont=X.lng", "L1=Сломанный\r\n");
