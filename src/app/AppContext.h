@@ -5,7 +5,9 @@
 
 namespace rubai {
 
+class InterfaceLanguage;
 class Platform;
+class Reader;
 class RubaiStore;
 class Tooltips;
 
@@ -19,6 +21,10 @@ struct AppContext
     const RubaiStore& store;
     Platform& platform;
     Tooltips& tooltips;
+    // The book being read and the interface language, both kept by the main window, which
+    // puts itself here when it is built; dialogs reach them only through these.
+    Reader* reader = nullptr;
+    InterfaceLanguage* language = nullptr;
 };
 
 } // namespace rubai

@@ -25,6 +25,7 @@ struct SaveFileRequest
     QString filter;          // Qt filter syntax, e.g. "Text files (*.txt)"
     QString suggestedName;   // file name or path offered first
     QString defaultSuffix;   // added when the reader types a name without one, e.g. "txt"
+    bool confirmOverwrite = true; // ask before an existing file is chosen
 };
 
 enum class MessageIcon { None, Information, Exclamation, Critical };

@@ -68,6 +68,7 @@ std::optional<QString> QtPlatform::saveFileName(QWidget* parent, const SaveFileR
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(request.filter);
     dialog.setDefaultSuffix(request.defaultSuffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
     if (!request.suggestedName.isEmpty()) {
         const QFileInfo suggested(request.suggestedName);
         if (suggested.isAbsolute())

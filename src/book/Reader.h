@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "book/SpreadNavigation.h"
+
+#include <QString>
+
+class QLabel;
+
+namespace rubai {
+
+// The labels that show the book's text and its translators; the font dialog styles them,
+// printing takes their fonts.
+struct ReadingPanes
+{
+    QLabel* left;
+    QLabel* right;
+    QLabel* leftTranslator;
+    QLabel* rightTranslator;
+};
+
+// What the program's windows need of the book being read: where the reader is, how to move
+// them, and what the open spread shows. The main window is the one reader; dialogs and their
+// tests see only this.
+class Reader
+{
+public:
+    virtual ~Reader() = default;
+
+    // CurrentPage: the left page of the spread, always odd.
+    virtual PageNumber currentPage() const = 0;
+    // Moves CurrentPage without showing the spread (the caller decides when to redraw).
+    virtual void setCurrentPage(PageNumber page) = 0;
+    // Shows the spread of CurrentPage; does nothing while the About view is shown.
+    virtual void ShowSpread() = 0;
+
+    // The stored text on each page as it is on screen, line ends and all.
+    virtual QString leftPageText() const = 0;
+    virtual QString rightPageText() const = 0;
+    virtual ReadingPanes readingPanes() const = 0;
+
+    // CurrentPage to the spread holding rubai (an even number is lowered by one), then shown.
+    void showSpreadHolding(int rubai)
+    {
+        setCurrentPage(spreadHolding(rubai));
+        ShowSpread();
+    }
+};
+
+} // namespace rubai

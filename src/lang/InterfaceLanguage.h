@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+namespace rubai {
+
+class FormRegistry;
+
+// What the program's windows need of the interface language: the windows a language pass
+// reaches, the pass itself, and the module in use. The main window keeps them.
+class InterfaceLanguage
+{
+public:
+    virtual ~InterfaceLanguage() = default;
+
+    // The program's windows by name; a dialog adopts itself here before its load step.
+    virtual FormRegistry& forms() = 0;
+    // Puts the current module's texts into every window, and rebuilds the context menu.
+    virtual void ApplyLanguage() = 0;
+
+    // LanguagePath, the module in use; the module every batch falls back to.
+    virtual QString languagePath() const = 0;
+    virtual void setLanguagePath(const QString& path) = 0;
+    virtual const QString& defaultModulePath() const = 0;
+
+    // Builds the context menu anew from the current module.
+    virtual void BuildPopupMenu() = 0;
+};
+
+} // namespace rubai
