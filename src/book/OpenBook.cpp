@@ -3,14 +3,13 @@
 
 #include "app/AppContext.h"
 #include "app/ProductIdentity.h"
-#include "app/TextFace.h"
-#include "book/AboutLinks.h"
+#include "book/AboutView.h"
+#include "book/BookLayout.h"
 #include "book/BookPicture.h"
 #include "book/PageLabel.h"
 #include "book/RubaiStore.h"
 #include "book/TranslatorTable.h"
 #include "lang/LanguageChooser.h"
-#include "menu/PagePrompt.h"
 #include "menu/PopupMenu.h"
 #include "settings/FontDialog.h"
 #include "settings/SettingsFile.h"
@@ -24,7 +23,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
-#include <QFrame>
 #include <QKeyEvent>
 #include <QListView>
 #include <QStringListModel>
@@ -37,43 +35,14 @@
 namespace rubai {
 namespace {
 
+using book_layout::label;
+using book_layout::textFont;
+
 // The client area and the picture box that covers it, in twips.
 constexpr QSize kClientSize(twipsToPixels(9930), twipsToPixels(7305));
 constexpr QSize kPictureSize(twipsToPixels(9975), twipsToPixels(7335));
 // The window is never wider than 9990 twips.
 constexpr int kLargestWidth = twipsToPixels(9990);
-
-QFont textFont(double points, bool bold)
-{
-    QFont font(textFaceName());
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-template <typename Label>
-Label* label(QWidget* parent, const char* name, QRect twips, Qt::Alignment alignment,
-             std::optional<QFont> font = std::nullopt)
-{
-    auto* control = placed(new Label(parent), name, twips.x(), twips.y(), twips.width(), twips.height());
-    control->setAlignment(alignment);
-    control->setWordWrap(true);
-    control->setTextFormat(Qt::PlainText);
-    if (font)
-        control->setFont(*font);
-    return control;
-}
-
-QFrame* separatorLine(QWidget* parent, const char* name, int left, int right, int y)
-{
-    auto* line = new QFrame(parent);
-    line->setObjectName(QLatin1String(name));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    line->setLineWidth(1);
-    line->setGeometry(twipsToPixels(left), twipsToPixels(y), twipsToPixels(right - left), 1);
-    return line;
-}
 
 } // namespace
 
@@ -82,8 +51,11 @@ OpenBook::OpenBook(AppContext& context, QWidget* parent)
       m_languagePass(m_forms, DefaultModulePath(context.programFolder))
 {
     setObjectName(QStringLiteral("OpenBook"));
+    // Every window made from here on reaches the book and the language through the context.
+    m_context.reader = this;
+    m_context.language = this;
     m_forms.adopt(objectName(), this);
-    m_popup = new PopupMenu(context, *this);
+    m_popup = new PopupMenu(context, m_commands, this);
     setFont(textFont(12, true)); // the window font every control without its own takes
 
     auto* client = new QWidget(this);
@@ -97,9 +69,11 @@ OpenBook::OpenBook(AppContext& context, QWidget* parent)
     menuBar()->setFont(QApplication::font(menuBar()));
     m_menu = buildOpenBookMenu(menuBar());
     createBookView();
-    createAboutView();
+    m_about = new AboutView(context, imgopenbook);
+    connect(m_about, &AboutView::okClicked, this, &OpenBook::lblOk_Click);
     createHiddenLabels();
-    connectMenu();
+    defineCommands();
+    bindMenuBar();
     registerDialogs();
 
     const int menuHeight = menuBar()->sizeHint().height();
@@ -167,40 +141,6 @@ void OpenBook::createBookView()
     });
 }
 
-void OpenBook::createAboutView()
-{
-    const QFont small = textFont(11.25, true);
-    const QFont medium = textFont(15.75, true);
-    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
-    // The designed top (240) put the first line on the page's rim; the paper starts lower.
-    lblHistory = label<QLabel>(imgopenbook, "lblHistory", {720, 540, 3975, 1755}, centred);
-    Line1 = separatorLine(imgopenbook, "Line1", 720, 4680, 2280);
-    lblThen = label<QLabel>(imgopenbook, "lblThen", {720, 2400, 3975, 2175}, centred, small);
-    Line3 = separatorLine(imgopenbook, "Line3", 720, 4680, 4560);
-    lblZak = label<QLabel>(imgopenbook, "lblZak", {720, 4680, 3975, 1935}, centred, small);
-    lblAbout = label<QLabel>(imgopenbook, "lblAbout", {5040, 240, 4095, 1215}, centred,
-                             textFont(27.75, false));
-    lblVersion = label<QLabel>(imgopenbook, "lblVersion", {5040, 1440, 4095, 375}, centred, medium);
-    lblabou = label<QLabel>(imgopenbook, "lblabou", {5040, 2160, 3975, 2295}, centred, medium);
-    lblOk = label<ClickLabel>(imgopenbook, "lblOk", {6480, 4200, 1695, 1095},
-                              Qt::AlignLeft | Qt::AlignTop, textFont(48, true));
-    lblWeb = label<ClickLabel>(imgopenbook, "lblWeb", {5160, 6000, 3975, 375}, centred,
-                               textFont(14.25, true));
-    lblMail = label<ClickLabel>(imgopenbook, "lblMail", {5160, 6480, 3975, 375}, centred);
-    lblWeb->setToolTip(projectWebAddress());
-    for (QWidget* clickable : {static_cast<QWidget*>(lblOk), static_cast<QWidget*>(lblWeb),
-                               static_cast<QWidget*>(lblMail)})
-        clickable->setCursor(linkPointer());
-
-    connect(lblOk, &ClickLabel::clicked, this, &OpenBook::lblOk_Click);
-    connect(lblWeb, &ClickLabel::clicked, this,
-            [this] { m_context.platform.openExternal(projectWebAddress()); });
-    connect(lblMail, &ClickLabel::clicked, this, [this] {
-        m_context.platform.openExternal(
-            authorsMailLink(authorsFirstMailAddress(), authorsSecondMailAddress()));
-    });
-}
-
 void OpenBook::createHiddenLabels()
 {
     const auto hiddenLabel = [this](const char* name) {
@@ -215,28 +155,10 @@ void OpenBook::createHiddenLabels()
     Label4 = hiddenLabel("Label4");
 }
 
-void OpenBook::connectMenu()
-{
-    connect(m_menu.OGL, &QAction::triggered, this, &OpenBook::showContentsList);
-    connect(m_menu.Back, &QAction::triggered, this, &OpenBook::lblOk_Click);
-    connect(m_menu.About, &QAction::triggered, this, &OpenBook::About_Click);
-    connect(m_menu.Xit, &QAction::triggered, this, &OpenBook::exitProgram);
-    connect(m_menu.lang, &QAction::triggered, this, [this] {
-        // A separate program beside the book; when it is not there nothing happens.
-        m_context.platform.startProgram(m_context.workingFolder + QStringLiteral("/lang.exe"), {}, {});
-    });
-    connect(m_menu.FindPg, &QAction::triggered, this, [this] { PromptForPage(m_context, *this); });
-    connect(m_menu.lan, &QAction::triggered, this, [this] { showDialog(QStringLiteral("frmLang")); });
-    connect(m_menu.Fonts, &QAction::triggered, this, [this] { showDialog(QStringLiteral("font1")); });
-    // Wired by the windows they open, as those are built: sir (range dialog), FindTx
-    // (search), SaveAs, MsWordApp, Prt, BMList and BMSet.
-    // Ru, En, BMGo and BMDel have no action.
-}
-
 void OpenBook::registerDialogs()
 {
-    m_forms.addForm(QStringLiteral("font1"), [this] { return new FontDialog(m_context, *this); });
-    m_forms.addForm(QStringLiteral("frmLang"), [this] { return new LanguageChooser(m_context, *this); });
+    m_forms.addForm(QStringLiteral("font1"), [this] { return new FontDialog(m_context, this); });
+    m_forms.addForm(QStringLiteral("frmLang"), [this] { return new LanguageChooser(m_context, this); });
     m_languagePass.setMainWindowHooks({
         [this] { return languagePath(); },
         [this] { return aboutViewShown(); },
@@ -280,7 +202,7 @@ void OpenBook::Form_Load()
     // 9. The About view is still up from construction, so this shows nothing yet.
     ShowSpread();
     // 10.
-    fillAboutView();
+    m_about->fill(m_eofId);
     // 11.
     m_menu.BMGo->setVisible(false);
     m_menu.BMDel->setVisible(false);
@@ -319,20 +241,6 @@ bool OpenBook::applyTextAppearance()
     for (QLabel* label : {static_cast<QLabel*>(TxtLeft), static_cast<QLabel*>(TxtRight), Lp, rp})
         setTextColorOf(label, toQColor(*color));
     return true;
-}
-
-void OpenBook::fillAboutView()
-{
-    lblVersion->setText(QStringLiteral("Версия: ") + QString::number(kVersionMajor) +
-                        QLatin1Char('.') + QString::number(kVersionMinor));
-    lblAbout->setText(productName());
-    lblHistory->setText(programDescription());
-    lblabou->setText(storeText(m_eofId + store_offset::Credits));
-    lblWeb->setText(storeText(m_eofId + store_offset::WebLink));
-    lblZak->setText(storeText(m_eofId + store_offset::FirstAboutText));
-    lblThen->setText(storeText(m_eofId + store_offset::SecondAboutText));
-    lblOk->setText(storeText(m_eofId + store_offset::Ok));
-    lblMail->setText(storeText(m_eofId + store_offset::MailLink));
 }
 
 QString OpenBook::storeText(int id) const
@@ -379,7 +287,9 @@ void OpenBook::ShowTranslators()
     rp->setText(m_context.store.translatorName(pair.right).value_or(QString()));
 }
 
-bool OpenBook::aboutViewShown() const { return !lblOk->isHidden(); }
+bool OpenBook::aboutViewShown() const { return m_about->isShown(); }
+
+void OpenBook::BuildPopupMenu() { m_popup->BuildPopupMenu(); }
 
 QString OpenBook::languagePath() const { return Label2->text(); }
 
@@ -395,10 +305,7 @@ void OpenBook::setBookViewVisible(bool visible)
 {
     for (QWidget* control : std::initializer_list<QWidget*>{TxtLeft, TxtRight, LblL, LblR, LblExit, rp, Lp})
         control->setVisible(visible);
-    for (QWidget* control : std::initializer_list<QWidget*>{lblabou, lblAbout, lblOk, lblThen, lblMail,
-                                                            Line1, Line3, lblZak, lblHistory,
-                                                            lblVersion, lblWeb})
-        control->setVisible(!visible);
+    m_about->setShown(!visible);
     for (QAction* item : {m_menu.sir, m_menu.lang, m_menu.BMark->menuAction(), m_menu.FindTx,
                           m_menu.MsWordApp, m_menu.OGL, m_menu.Prt, m_menu.I1, m_menu.SaveAs,
                           m_menu.Fonts, m_menu.FindPg, m_menu.About})

@@ -2,38 +2,32 @@
 #pragma once
 
 #include "book/OpenBookMenu.h"
-#include "book/SpreadNavigation.h"
+#include "book/Reader.h"
 #include "book/WheelRule.h"
 #include "lang/FormRegistry.h"
+#include "lang/InterfaceLanguage.h"
 #include "lang/LanguagePass.h"
+#include "menu/CommandTable.h"
 
 #include <QMainWindow>
 
-class QFrame;
 class QLabel;
 class QListView;
 
 namespace rubai {
 
 struct AppContext;
+class AboutView;
 class BookPicture;
 class ClickLabel;
 class PageLabel;
 class PopupMenu;
 
-// The labels that show the book's text and its translators; the font dialog styles them.
-struct ReadingPanes
-{
-    QLabel* left;
-    QLabel* right;
-    QLabel* leftTranslator;
-    QLabel* rightTranslator;
-};
-
 // The main window: the open book with the current spread on it, and, on the same picture,
 // the About view. It owns the reading state every other window moves: CurrentPage, EofId,
-// the About-view flag and the hidden labels that hold the settings read at load.
-class OpenBook final : public QMainWindow
+// the About-view flag and the hidden labels that hold the settings read at load. Other
+// windows reach it only as the Reader and the InterfaceLanguage of the program context.
+class OpenBook final : public QMainWindow, public Reader, public InterfaceLanguage
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(OpenBook)
@@ -43,32 +37,27 @@ public:
     explicit OpenBook(AppContext& context, QWidget* parent = nullptr);
     ~OpenBook() override;
 
-    // Shows the spread of CurrentPage; does nothing while the About view is shown.
-    void ShowSpread();
+    // Reader
+    PageNumber currentPage() const override { return m_currentPage; }
+    void setCurrentPage(PageNumber page) override { m_currentPage = page; }
+    void ShowSpread() override;
+    QString leftPageText() const override;
+    QString rightPageText() const override;
+    ReadingPanes readingPanes() const override;
+    int eofId() const override { return m_eofId; }
 
-    PageNumber currentPage() const { return m_currentPage; }
-    // Moves CurrentPage without showing the spread (the caller decides when to redraw).
-    void setCurrentPage(PageNumber page) { m_currentPage = page; }
-    int eofId() const { return m_eofId; }
+    // InterfaceLanguage; the language path is kept in the hidden label Label2.
+    FormRegistry& forms() override { return m_forms; }
+    void ApplyLanguage() override { m_languagePass.ApplyLanguage(); }
+    QString languagePath() const override;
+    void setLanguagePath(const QString& path) override;
+    const QString& defaultModulePath() const override { return m_languagePass.defaultModulePath(); }
+    void BuildPopupMenu() override;
+
     bool aboutViewShown() const;
 
     // Fills the contents list with every rubai before the end marker and sets EofId.
     void List();
-
-    // The path of the current language module (kept in the hidden label Label2).
-    QString languagePath() const;
-    void setLanguagePath(const QString& path);
-
-    // The program's windows, and the pass that puts the current language into all of them.
-    FormRegistry& forms() { return m_forms; }
-    void ApplyLanguage() { m_languagePass.ApplyLanguage(); }
-    const QString& defaultModulePath() const { return m_languagePass.defaultModulePath(); }
-
-    ReadingPanes readingPanes() const;
-
-    // The stored text on each page as it is on screen, line ends and all.
-    QString leftPageText() const;
-    QString rightPageText() const;
 
     // The two faces of the window.
     void lblOk_Click();
@@ -82,6 +71,8 @@ public:
     // Shows the contents list with the selection it had.
     void showContentsList();
 
+    // What the menus can do, and the context menu.
+    CommandTable& commands() { return m_commands; }
     PopupMenu& popupMenu() { return *m_popup; }
 
 protected:
@@ -92,13 +83,12 @@ protected:
 
 private:
     void createBookView();
-    void createAboutView();
     void createHiddenLabels();
-    void connectMenu();
+    void defineCommands();
+    void bindMenuBar();
     void Form_Load();
     bool applyTextAppearance();
     void registerDialogs();
-    void fillAboutView();
     void ShowTranslators();
     void goToSelectedEntry();
     void LblBack_Click();
@@ -111,6 +101,7 @@ private:
     AppContext& m_context;
     FormRegistry m_forms;
     LanguagePass m_languagePass;
+    CommandTable m_commands;
     PopupMenu* m_popup = nullptr;
     PageNumber m_currentPage = 1;
     int m_eofId = 0;
@@ -118,6 +109,7 @@ private:
 
     OpenBookMenu m_menu;
     BookPicture* imgopenbook = nullptr;
+    AboutView* m_about = nullptr;
     // Book view
     PageLabel* TxtLeft = nullptr;
     PageLabel* TxtRight = nullptr;
@@ -129,18 +121,6 @@ private:
     ClickLabel* LblNext = nullptr;
     ClickLabel* LblExit = nullptr;
     QListView* lstOgl = nullptr;
-    // About view
-    QLabel* lblHistory = nullptr;
-    QFrame* Line1 = nullptr;
-    QLabel* lblThen = nullptr;
-    QFrame* Line3 = nullptr;
-    QLabel* lblZak = nullptr;
-    QLabel* lblAbout = nullptr;
-    QLabel* lblVersion = nullptr;
-    QLabel* lblabou = nullptr;
-    ClickLabel* lblOk = nullptr;
-    ClickLabel* lblWeb = nullptr;
-    ClickLabel* lblMail = nullptr;
     // Hidden labels that hold the settings read at load
     QLabel* Label1 = nullptr; // text face name
     QLabel* Label2 = nullptr; // LanguagePath

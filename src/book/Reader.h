@@ -39,6 +39,9 @@ public:
     virtual QString rightPageText() const = 0;
     virtual ReadingPanes readingPanes() const = 0;
 
+    // The id of the book's end marker: the last rubai is EofId - 1.
+    virtual int eofId() const = 0;
+
     // CurrentPage to the spread holding rubai (an even number is lowered by one), then shown.
     void showSpreadHolding(int rubai)
     {

@@ -3,9 +3,9 @@
 
 #include "app/AppContext.h"
 #include "app/Tooltips.h"
-#include "book/OpenBook.h"
+#include "lang/FormRegistry.h"
+#include "lang/InterfaceLanguage.h"
 #include "lang/LanguageModule.h"
-#include "menu/PopupMenu.h"
 #include "platform/CaptionFit.h"
 #include "platform/Platform.h"
 #include "platform/Twips.h"
@@ -62,10 +62,10 @@ QString lineBreakInNameMessage()
 
 } // namespace
 
-LanguageChooser::LanguageChooser(AppContext& context, OpenBook& book)
-    : QDialog(&book, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+LanguageChooser::LanguageChooser(AppContext& context, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint),
-      m_context(context), m_book(book)
+      m_context(context)
 {
     setObjectName(QStringLiteral("frmLang"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -97,7 +97,7 @@ LanguageChooser::LanguageChooser(AppContext& context, OpenBook& book)
     // Unloading takes the program's tip windows away.
     connect(this, &QDialog::finished, this, [this] { m_context.tooltips.DestroyTooltips(); });
 
-    m_book.forms().adopt(objectName(), this);
+    m_context.language->forms().adopt(objectName(), this);
     Form_Load();
 }
 
@@ -114,7 +114,7 @@ void LanguageChooser::Form_Load()
                                   QStringLiteral("Tarvil - Рубаи\r\nВыберите язык интерфейса,\r\n"
                                                  "и нажмите <Применить>..."),
                                   kTipBackground, kTipText, 400, 500, 2000, false);
-    m_book.ApplyLanguage();
+    m_context.language->ApplyLanguage();
 
     // The folder's own order, unsorted. Matching the extension by hand spares loading the
     // pattern engine for one suffix.
@@ -156,9 +156,9 @@ void LanguageChooser::cmdApply_Click()
         return;
     }
     SettingsFile(m_context.programFolder).writeLanguage(tf->text());
-    m_book.setLanguagePath(tf->text());
-    m_book.ApplyLanguage();
-    m_book.popupMenu().BuildPopupMenu();
+    m_context.language->setLanguagePath(tf->text());
+    m_context.language->ApplyLanguage();
+    m_context.language->BuildPopupMenu();
 }
 
 } // namespace rubai

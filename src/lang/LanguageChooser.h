@@ -10,7 +10,6 @@ class QPushButton;
 namespace rubai {
 
 struct AppContext;
-class OpenBook;
 
 // frmLang: lists the language modules of the language folder and makes the chosen one
 // the interface language at once, remembering it for the next start.
@@ -21,7 +20,7 @@ class LanguageChooser final : public QDialog
 
 public:
     // Creates the chooser hidden and runs its load step, which lists the folder.
-    LanguageChooser(AppContext& context, OpenBook& book);
+    LanguageChooser(AppContext& context, QWidget* parent);
 
 private:
     void Form_Load();
@@ -30,7 +29,6 @@ private:
     QString languageFolder() const;
 
     AppContext& m_context;
-    OpenBook& m_book;
     QListWidget* lfff = nullptr; // "language - Автор модуля - authors", one row a module
     QListWidget* lff = nullptr;  // never shown: the file name of each row
     QLabel* tf = nullptr;        // never shown: the full path of the chosen module

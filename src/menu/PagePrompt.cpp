@@ -2,23 +2,25 @@
 #include "menu/PagePrompt.h"
 
 #include "app/AppContext.h"
-#include "book/OpenBook.h"
+#include "book/Reader.h"
+#include "lang/InterfaceLanguage.h"
 #include "lang/LanguageModule.h"
 #include "menu/PageEntry.h"
 #include "platform/Platform.h"
 
 namespace rubai {
 
-void PromptForPage(AppContext& context, OpenBook& book)
+void PromptForPage(AppContext& context, QWidget* parent)
 {
-    const LanguageBatch texts(book.languagePath(), book.defaultModulePath(), QStringLiteral("L52"),
-                              {QStringLiteral("L53")});
+    Reader& reader = *context.reader;
+    const LanguageBatch texts(context.language->languagePath(), context.language->defaultModulePath(),
+                              QStringLiteral("L52"), {QStringLiteral("L53")});
     const QString prompt = texts.text(QStringLiteral("L52"));
-    const QString title = pagePromptTitle(texts.text(QStringLiteral("L53")), book.eofId());
-    const PageNumber promptDefault = book.currentPage();
-    const QString entry = context.platform.inputBox(&book, prompt, title, QString::number(promptDefault));
-    book.setCurrentPage(GoToEnteredPage(entry, promptDefault));
-    book.ShowSpread();
+    const QString title = pagePromptTitle(texts.text(QStringLiteral("L53")), reader.eofId());
+    const PageNumber promptDefault = reader.currentPage();
+    const QString entry = context.platform.inputBox(parent, prompt, title, QString::number(promptDefault));
+    reader.setCurrentPage(GoToEnteredPage(entry, promptDefault));
+    reader.ShowSpread();
 }
 
 } // namespace rubai

@@ -2,7 +2,7 @@
 #include "menu/PopupMenu.h"
 
 #include "app/AppContext.h"
-#include "book/OpenBook.h"
+#include "lang/InterfaceLanguage.h"
 #include "lang/LanguageModule.h"
 #include "menu/SidebarMenu.h"
 #include "platform/Platform.h"
@@ -23,18 +23,9 @@ QString aboutModulesMessage()
                           "Приятного Вам чтения.");
 }
 
-QAction* addCommand(QMenu* menu, const QString& text, int command)
+// Gives an item of the language submenu its menu flags.
+void setFlags(QAction* action, quint32 flags, QActionGroup* radioGroup)
 {
-    QAction* action = menu->addAction(text);
-    action->setData(command);
-    return action;
-}
-
-// An item of the language submenu with its menu flags.
-QAction* addFlaggedCommand(QMenu* menu, const QString& text, int command, quint32 flags,
-                           QActionGroup* radioGroup)
-{
-    QAction* action = addCommand(menu, text, command);
     if (flags & kRadioCheck) {
         action->setCheckable(true);
         action->setActionGroup(radioGroup); // shown with a round mark
@@ -42,14 +33,53 @@ QAction* addFlaggedCommand(QMenu* menu, const QString& text, int command, quint3
         action->setCheckable(true);
     }
     action->setChecked((flags & kChecked) != 0);
-    return action;
 }
 
 } // namespace
 
 int commandOf(const QAction* action) { return action ? action->data().toInt() : PopupMenu::None; }
 
-PopupMenu::PopupMenu(AppContext& context, OpenBook& book) : QObject(&book), m_context(context), m_book(book) {}
+std::optional<Operation> operationFor(int command)
+{
+    switch (command) {
+    case PopupMenu::LanguageChooser: return Operation::LanguageChooser;
+    case PopupMenu::AboutModules: return Operation::AboutModules;
+    case PopupMenu::Contents: return Operation::Contents;
+    case PopupMenu::Fonts: return Operation::Fonts;
+    case PopupMenu::Search: return Operation::SearchModal;
+    case PopupMenu::SaveSpread: return Operation::SaveSpreadText;
+    case PopupMenu::ExportToWord: return Operation::ExportToWord;
+    case PopupMenu::Translators: return Operation::Translators;
+    case PopupMenu::SaveRange: return Operation::SaveRange;
+    case PopupMenu::Help: return Operation::Help;
+    case PopupMenu::Exit: return Operation::Exit;
+    case PopupMenu::Divination: return Operation::Divination;
+    case PopupMenu::CopySpread: return Operation::CopySpread;
+    default: return std::nullopt;
+    }
+}
+
+PopupMenu::PopupMenu(AppContext& context, CommandTable& commands, QWidget* window)
+    : QObject(window), m_context(context), m_commands(commands), m_window(window)
+{
+    // The second item of the language submenu is the menu's own: its message speaks only
+    // from the second choice on.
+    m_commands.define(Operation::AboutModules, [this] {
+        if (LanguageItemFlags[2] == 0)
+            m_context.platform.messageBox(m_window, aboutModulesMessage(), QStringLiteral("От авторов..."),
+                                          MessageIcon::Information);
+        LanguageItemFlags[2] = 0;
+    });
+}
+
+QAction* PopupMenu::addCommand(QMenu* menu, const QString& text, int command)
+{
+    QAction* action = menu->addAction(text);
+    action->setData(command);
+    if (const auto operation = operationFor(command))
+        action->setEnabled(m_commands.isAvailable(*operation));
+    return action;
+}
 
 PopupMenu::~PopupMenu() { delete m_mainPopup; }
 
@@ -57,7 +87,7 @@ void PopupMenu::InstallMenuHook()
 {
     // The menu paints its own strip, so the hook hands nothing over: every event of the
     // window goes on unchanged. It marks the menu as attached until the program ends.
-    m_book.installEventFilter(this);
+    m_window->installEventFilter(this);
     m_hooked = true;
     LanguageItemFlags[0] = kRadioCheck | kChecked;
     LanguageItemFlags[2] = 8;
@@ -66,14 +96,15 @@ void PopupMenu::InstallMenuHook()
 
 void PopupMenu::RemoveMenuHook()
 {
-    m_book.removeEventFilter(this);
+    m_window->removeEventFilter(this);
     m_hooked = false;
     delete m_mainPopup; // its language submenu goes with it
 }
 
 void PopupMenu::BuildPopupMenu()
 {
-    const LanguageBatch texts(m_book.languagePath(), m_book.defaultModulePath(), QStringLiteral("L18"),
+    const LanguageBatch texts(m_context.language->languagePath(), m_context.language->defaultModulePath(),
+                              QStringLiteral("L18"),
                               {QStringLiteral("L3"), QStringLiteral("L8"), QStringLiteral("L22"),
                                QStringLiteral("L6"), QStringLiteral("L7"), QStringLiteral("L33"),
                                QStringLiteral("L1"), QStringLiteral("L11"), QStringLiteral("L48"),
@@ -82,14 +113,14 @@ void PopupMenu::BuildPopupMenu()
     const auto text = [&texts](const char* key) { return texts.text(QLatin1String(key)); };
 
     delete m_mainPopup;
-    auto* menu = new SidebarMenu([this] { return m_book.windowTitle(); });
+    auto* menu = new SidebarMenu([this] { return m_window->windowTitle(); });
     menu->setObjectName(QStringLiteral("MainPopup"));
     m_mainPopup = menu;
     m_languageSubmenu = new QMenu(text("L18"), menu);
     m_languageSubmenu->setObjectName(QStringLiteral("LanguageSubmenu"));
     auto* radioGroup = new QActionGroup(m_languageSubmenu);
-    addFlaggedCommand(m_languageSubmenu, text("L48"), LanguageChooser, LanguageItemFlags[0], radioGroup);
-    addFlaggedCommand(m_languageSubmenu, text("L49"), AboutModules, LanguageItemFlags[1], radioGroup);
+    setFlags(addCommand(m_languageSubmenu, text("L48"), LanguageChooser), LanguageItemFlags[0], radioGroup);
+    setFlags(addCommand(m_languageSubmenu, text("L49"), AboutModules), LanguageItemFlags[1], radioGroup);
 
     // The strip has a column of its own; its item takes no row.
     QAction* strip = addCommand(menu, QString(), Sidebar);
@@ -119,35 +150,8 @@ void PopupMenu::ShowPopupMenu(QPoint globalPosition)
 
 void PopupMenu::carryOut(int command)
 {
-    switch (command) {
-    case LanguageChooser: m_book.showDialog(QStringLiteral("frmLang")); break;
-    case AboutModules:
-        if (LanguageItemFlags[2] == 0)
-            m_context.platform.messageBox(&m_book, aboutModulesMessage(), QStringLiteral("От авторов..."),
-                                          MessageIcon::Information);
-        LanguageItemFlags[2] = 0;
-        break;
-    case Contents: m_book.showContentsList(); break;
-    case Fonts: m_book.showDialog(QStringLiteral("font1")); break;
-    case Help: m_context.platform.openExternal(m_context.programFolder + QStringLiteral("/vorn.txt")); break;
-    case Exit:
-        RemoveMenuHook();
-        m_book.close(); // its closing ends the program
-        break;
-    case CopySpread:
-        m_context.platform.setClipboardText(m_book.leftPageText() + QStringLiteral("\r\n") + m_book.rightPageText());
-        break;
-    // Carried out by the windows they open, as those are built:
-    case Search:       // the search window, modal
-    case SaveSpread:   // saving the spread as text
-    case ExportToWord: // the word-processor export
-    case Translators:  // the translators window
-    case SaveRange:    // the range-saving window
-    case Divination:   // the divination window
-    case None:
-    case Sidebar:
-    default: break;
-    }
+    if (const auto operation = operationFor(command))
+        m_commands.run(*operation);
 }
 
 } // namespace rubai

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "menu/CommandTable.h"
 #include "menu/SidebarMenu.h"
 
 #include <QMenu>
@@ -8,14 +9,15 @@
 #include <QPointer>
 
 #include <array>
+#include <optional>
 
 namespace rubai {
 
 struct AppContext;
-class OpenBook;
 
 // The main window's context menu: built from the current language, shown at the pointer,
-// and the chosen command carried out. One instance per program, owned by the main window.
+// and the chosen command carried out through the command table the menu bar uses too.
+// One instance per program, owned by the main window.
 class PopupMenu final : public QObject
 {
     Q_OBJECT
@@ -40,7 +42,7 @@ public:
         CopySpread = 2200,
     };
 
-    PopupMenu(AppContext& context, OpenBook& book);
+    PopupMenu(AppContext& context, CommandTable& commands, QWidget* window);
     ~PopupMenu() override;
 
     // Attaches the menu to the main window: sets the submenu's marks and builds the menu.
@@ -55,7 +57,8 @@ public:
     // Shows the menu where the right button went down and carries out the choice.
     void ShowPopupMenu(QPoint globalPosition);
 
-    // What a choice does; 0 (closed without a choice) and 1000 (the strip) do nothing.
+    // What a choice does; 0 (closed without a choice) and 1000 (the strip) do nothing, and
+    // so does a command whose operation is not available (its item is greyed).
     void carryOut(int command);
 
     SidebarMenu* MainPopup() const { return m_mainPopup; }
@@ -65,8 +68,11 @@ public:
     std::array<quint32, 3> LanguageItemFlags{0, 0, 0};
 
 private:
+    QAction* addCommand(QMenu* menu, const QString& text, int command);
+
     AppContext& m_context;
-    OpenBook& m_book;
+    CommandTable& m_commands;
+    QWidget* m_window;
     QPointer<SidebarMenu> m_mainPopup;
     QPointer<QMenu> m_languageSubmenu;
     bool m_hooked = false;
@@ -74,5 +80,8 @@ private:
 
 // A menu item's command id.
 int commandOf(const QAction* action);
+
+// The operation a command id of the context menu runs; none for 0, the strip and unknown ids.
+std::optional<Operation> operationFor(int command);
 
 } // namespace rubai

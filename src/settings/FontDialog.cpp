@@ -3,7 +3,9 @@
 
 #include "app/AppContext.h"
 #include "app/TextFace.h"
-#include "book/OpenBook.h"
+#include "book/Reader.h"
+#include "lang/FormRegistry.h"
+#include "lang/InterfaceLanguage.h"
 #include "platform/CaptionFit.h"
 #include "platform/Color.h"
 #include "menu/LeadingNumber.h"
@@ -45,9 +47,8 @@ QStringList screenFaces()
 
 } // namespace
 
-FontDialog::FontDialog(AppContext& context, OpenBook& book)
-    : QDialog(&book, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_context(context), m_book(book)
+FontDialog::FontDialog(AppContext& context, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_context(context)
 {
     setObjectName(QStringLiteral("font1"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -57,7 +58,7 @@ FontDialog::FontDialog(AppContext& context, OpenBook& book)
     setFont(dialogFont);
     resize(twipsToPixels(5985), twipsToPixels(2745));
     createControls();
-    m_book.forms().adopt(objectName(), this);
+    m_context.language->forms().adopt(objectName(), this);
     Form_Load();
 }
 
@@ -128,11 +129,11 @@ void FontDialog::Form_Load()
     // loaded for nothing.
     m_loading = true;
     m_sampleFont = txtPreview->font();
-    m_book.ApplyLanguage();
+    m_context.language->ApplyLanguage();
     LoadFontDefaults();
 
     // Every change below runs its handler, exactly as the reader's own change would.
-    const QLabel* pane = m_book.readingPanes().left;
+    const QLabel* pane = m_context.reader->readingPanes().left;
     const QFont paneFont = pane->font();
     {
         // Filling the box is not a choice: the list starts with nothing selected.
@@ -234,7 +235,7 @@ void FontDialog::color_Click()
 
 void FontDialog::cmdFontApply_Click()
 {
-    const ReadingPanes panes = m_book.readingPanes();
+    const ReadingPanes panes = m_context.reader->readingPanes();
     const QList<QLabel*> pages{panes.left, panes.right};
     const QList<QLabel*> all{panes.left, panes.right, panes.leftTranslator, panes.rightTranslator};
 

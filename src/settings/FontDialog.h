@@ -17,7 +17,6 @@ class QPushButton;
 namespace rubai {
 
 struct AppContext;
-class OpenBook;
 
 // font1: the face, style, size, effects and colour of the book's text, tried on a sample
 // first. Apply puts them on the main window's pages and saves face, size and colour.
@@ -28,7 +27,7 @@ class FontDialog final : public QDialog
 
 public:
     // Creates the dialog hidden and runs its load step.
-    FontDialog(AppContext& context, OpenBook& book);
+    FontDialog(AppContext& context, QWidget* parent);
 
     // The system colour chooser: the chosen colour as 0x00BBGGRR, or -1 when cancelled.
     qint64 PickColor();
@@ -48,7 +47,6 @@ private:
     void changeSample(const std::function<void(QFont&)>& change);
 
     AppContext& m_context;
-    OpenBook& m_book;
 
     QString SavedFontName;
     QString SavedFontSize;

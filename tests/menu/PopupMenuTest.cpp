@@ -84,6 +84,42 @@ TEST_F(PopupMenuTest, CommandsThatDoNothingAndTheOnesThatDo)
     EXPECT_EQ(platform.opened, QStringList{programPath(QStringLiteral("vorn.txt"))});
 }
 
+TEST_F(PopupMenuTest, BothMenusRunOneTableAndGreyWhatIsNotBuilt)
+{
+    // Items of the two menus that do the same thing share one operation and one state.
+    const std::pair<const char*, int> shared[] = {
+        {"OGL", PopupMenu::Contents},   {"sir", PopupMenu::SaveRange},          {"lan", PopupMenu::LanguageChooser},
+        {"Fonts", PopupMenu::Fonts},    {"SaveAs", PopupMenu::SaveSpread},      {"MsWordApp", PopupMenu::ExportToWord},
+        {"Xit", PopupMenu::Exit},
+    };
+    const auto popupItem = [this](int command) -> QAction* {
+        for (QAction* action : popup().MainPopup()->actions() + popup().LanguageSubmenu()->actions())
+            if (commandOf(action) == command)
+                return action;
+        return nullptr;
+    };
+    for (const auto& [name, command] : shared) {
+        ASSERT_NE(popupItem(command), nullptr) << name;
+        const bool available = book->commands().isAvailable(*operationFor(command));
+        EXPECT_EQ(caption(name).isEmpty(), false) << name;
+        EXPECT_EQ(control<QAction>(name)->isEnabled(), available) << name;
+        EXPECT_EQ(popupItem(command)->isEnabled(), available) << name;
+    }
+    EXPECT_TRUE(control<QAction>("SaveAs")->isEnabled());
+
+    // A greyed command chosen anyway does nothing at all.
+    int greyed = 0;
+    for (QAction* action : popup().MainPopup()->actions())
+        if (!action->isSeparator() && !action->isEnabled()) {
+            ++greyed;
+            popup().carryOut(commandOf(action));
+        }
+    EXPECT_GT(greyed, 0);
+    EXPECT_EQ(platform.modalShows, 0);
+    EXPECT_TRUE(platform.messages.empty() && platform.saveRequests.empty() && platform.opened.isEmpty());
+    EXPECT_EQ(platform.endRequests, 0);
+}
+
 TEST_F(PopupMenuTest, CopyPutsBothPagesOnTheClipboard)
 {
     pick(1957);

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+
+class QFrame;
+class QLabel;
+class QWidget;
+
+namespace rubai {
+
+struct AppContext;
+class ClickLabel;
+
+// The main window's second face, drawn on the same book picture: what the program is, its
+// version and credits, the web and mail links, and OK back to the book. Its controls are
+// there from the start, shown, until the book view first hides them.
+class AboutView final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(AboutView)
+
+public:
+    AboutView(AppContext& context, QWidget* picture);
+
+    // Puts the texts in: the program's own, and the book's about texts around its end marker.
+    void fill(int eofId);
+    void setShown(bool shown);
+    // Whether the About view is up: its OK is visible.
+    bool isShown() const;
+
+signals:
+    void okClicked();
+
+private:
+    AppContext& m_context;
+    QLabel* lblHistory = nullptr;
+    QFrame* Line1 = nullptr;
+    QLabel* lblThen = nullptr;
+    QFrame* Line3 = nullptr;
+    QLabel* lblZak = nullptr;
+    QLabel* lblAbout = nullptr;
+    QLabel* lblVersion = nullptr;
+    QLabel* lblabou = nullptr;
+    ClickLabel* lblOk = nullptr;
+    ClickLabel* lblWeb = nullptr;
+    ClickLabel* lblMail = nullptr;
+};
+
+} // namespace rubai

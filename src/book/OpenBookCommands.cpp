@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the main window's menus do: every operation defined once in the command table,
+// which the menu bar and the context menu both dispatch to.
+#include "book/OpenBook.h"
+
+#include "app/AppContext.h"
+#include "menu/PagePrompt.h"
+#include "output/TextSave.h"
+#include "platform/Platform.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace rubai {
+
+void OpenBook::defineCommands()
+{
+    using Op = Operation;
+    const auto dialog = [this](const char* name) { return [this, name] { showDialog(QLatin1String(name)); }; };
+    m_commands.define(Op::Contents, [this] { showContentsList(); });
+    m_commands.define(Op::GoToNumber, [this] { PromptForPage(m_context, this); });
+    m_commands.define(Op::LanguageChooser, dialog("frmLang"));
+    m_commands.define(Op::Fonts, dialog("font1"));
+    m_commands.define(Op::SaveSpreadText, [this] { SaveSpreadText(m_context, this); });
+    m_commands.define(Op::BackToBook, [this] { lblOk_Click(); });
+    m_commands.define(Op::AboutView, [this] { About_Click(); });
+    m_commands.define(Op::Exit, [this] { exitProgram(); });
+    m_commands.define(Op::LanguageProgram, [this] {
+        // A separate program beside the book; when it is not there nothing happens.
+        m_context.platform.startProgram(m_context.workingFolder + QStringLiteral("/lang.exe"), {}, {});
+    });
+    m_commands.define(Op::Help, [this] {
+        m_context.platform.openExternal(m_context.programFolder + QStringLiteral("/vorn.txt"));
+    });
+    m_commands.define(Op::CopySpread, [this] {
+        m_context.platform.setClipboardText(leftPageText() + QStringLiteral("\r\n") + rightPageText());
+    });
+    // Still to come, greyed until their windows are built: the range, search, translators
+    // and divination windows, the bookmarks, printing and the word-processor export.
+}
+
+void OpenBook::bindMenuBar()
+{
+    using Op = Operation;
+    const std::pair<QAction*, Op> items[] = {
+        {m_menu.OGL, Op::Contents},          {m_menu.FindPg, Op::GoToNumber},
+        {m_menu.sir, Op::SaveRange},         {m_menu.FindTx, Op::Search},
+        {m_menu.lan, Op::LanguageChooser},   {m_menu.SaveAs, Op::SaveSpreadText},
+        {m_menu.MsWordApp, Op::ExportToWord}, {m_menu.Fonts, Op::Fonts},
+        {m_menu.Prt, Op::Print},             {m_menu.Back, Op::BackToBook},
+        {m_menu.Xit, Op::Exit},              {m_menu.BMList, Op::BookmarksList},
+        {m_menu.BMSet, Op::AddBookmark},     {m_menu.lang, Op::LanguageProgram},
+        {m_menu.About, Op::AboutView},
+    };
+    for (const auto& [action, operation] : items)
+        m_commands.bind(action, operation);
+    // Ru, En, BMGo and BMDel have no action.
+}
+
+} // namespace rubai

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "menu/PopupMenu.h"
+#include "output/TextSave.h"
+#include "support/BookFixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace rubai {
+namespace {
+
+class TextSaveTest : public test::StartedBook
+{
+protected:
+    PopupMenu& popup() const { return book->popupMenu(); }
+    QString saved(const char* name) const { return workingFolder.filePath(QLatin1String(name)); }
+    // The save dialog answers with this path, as if the reader had chosen it.
+    void answer(const QString& path) { platform.saveAnswers.push_back(path); }
+};
+
+TEST_F(TextSaveTest, TheSpreadIsWrittenWithItsNumbersAndTheStoredTexts)
+{
+    answer(saved("spread"));
+    menu("SaveAs");
+    ASSERT_EQ(platform.saveRequests.size(), 1u);
+    const SaveFileRequest& request = platform.saveRequests[0];
+    EXPECT_EQ(request.title, QStringLiteral("Сохранение Рубаи в файл..."));
+    EXPECT_EQ(request.filter, QStringLiteral("Текстовые файлы (*.txt);;Все файлы (*.*)"));
+    EXPECT_TRUE(request.suggestedName.isEmpty());
+    EXPECT_TRUE(request.defaultSuffix.isEmpty());
+    EXPECT_FALSE(request.confirmOverwrite);
+    // UTF-8 without a byte-order mark, CR LF throughout.
+    EXPECT_EQ(test::readBytes(saved("spread.txt")),
+              (QStringLiteral(" 1 \r\n") + *store.StoreText(1) + QStringLiteral("\r\n\r\n\r\n 2 \r\n") +
+               *store.StoreText(2) + QStringLiteral("\r\n"))
+                  .toUtf8());
+
+    // From the context menu, at the spread being read; a text without its own line end too.
+    pick(1957);
+    answer(saved("late"));
+    popup().carryOut(PopupMenu::SaveSpread);
+    EXPECT_EQ(test::readBytes(saved("late.txt")),
+              (QStringLiteral(" 1957 \r\n") + *store.StoreText(1957) + QStringLiteral("\r\n\r\n\r\n 1958 \r\n") +
+               *store.StoreText(1958) + QStringLiteral("\r\n"))
+                  .toUtf8());
+}
+
+TEST_F(TextSaveTest, TranscriptsGetALineEndAndTheirOwnTitles)
+{
+    const struct
+    {
+        SaveOutcome (*save)(AppContext&, QWidget*, const QString&);
+        const char* title;
+        const char* firstFilter;
+    } cases[] = {
+        {SaveSearchResults, "Сохранение результатов поиска в файл...", "Текстовые файлы (*.txt)"},
+        {SaveRangeText, "Сохранение страниц...", "Text (*.txt)"},
+    };
+    for (const auto& c : cases) {
+        answer(saved("transcript"));
+        EXPECT_EQ(c.save(context, book.get(), QStringLiteral("Найдено: 0")), SaveOutcome::Saved);
+        EXPECT_EQ(platform.saveRequests.back().title, QString::fromUtf8(c.title));
+        EXPECT_TRUE(platform.saveRequests.back().filter.startsWith(QString::fromUtf8(c.firstFilter) + QStringLiteral(";;")));
+        EXPECT_EQ(test::readBytes(saved("transcript.txt")), QStringLiteral("Найдено: 0\r\n").toUtf8());
+    }
+}
+
+TEST_F(TextSaveTest, TxtIsAlwaysAppendedAndCancelWritesNothing)
+{
+    test::writeBytes(saved("poems.txt"), "the reader's own poems");
+    answer(saved("poems.txt"));
+    menu("SaveAs");
+    EXPECT_EQ(test::readBytes(saved("poems.txt")), "the reader's own poems");
+    EXPECT_TRUE(QFile::exists(saved("poems.txt.txt")));
+
+    const QStringList before = QDir(workingFolder.path()).entryList(QDir::Files);
+    platform.saveAnswers.push_back(std::nullopt);
+    EXPECT_EQ(SaveSpreadText(context, book.get()), SaveOutcome::Cancelled);
+    EXPECT_EQ(QDir(workingFolder.path()).entryList(QDir::Files), before);
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(TextSaveTest, AFileThatCannotBeWrittenIsReportedAndLeavesNothing)
+{
+    // A folder that vanished between the dialog and the write (this holds even for root,
+    // whom a read-only folder would not stop).
+    answer(saved("gone/poems"));
+    EXPECT_EQ(SaveSpreadText(context, book.get()), SaveOutcome::Failed);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_TRUE(platform.messages[0].text.contains(saved("gone/poems.txt")));
+    EXPECT_FALSE(QFile::exists(saved("gone/poems.txt")));
+
+    QDir(workingFolder.path()).mkdir(QStringLiteral("locked"));
+    QFile::setPermissions(saved("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (QFileInfo(saved("locked")).isWritable())
+        return; // root: a read-only folder does not stop the write
+    answer(saved("locked/poems"));
+    EXPECT_EQ(SaveSpreadText(context, book.get()), SaveOutcome::Failed);
+    EXPECT_EQ(platform.messages.size(), 2u);
+    EXPECT_TRUE(QDir(saved("locked")).isEmpty());
+}
+
+} // namespace
+} // namespace rubai
