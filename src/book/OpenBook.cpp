@@ -6,6 +6,7 @@
 #include "book/AboutView.h"
 #include "book/BookLayout.h"
 #include "book/BookPicture.h"
+#include "book/ContentsList.h"
 #include "book/PageLabel.h"
 #include "book/RubaiStore.h"
 #include "book/TranslatorTable.h"
@@ -23,9 +24,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
-#include <QKeyEvent>
-#include <QListView>
-#include <QStringListModel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -112,14 +110,8 @@ void OpenBook::createBookView()
                                static_cast<QWidget*>(LblExit)})
         clickable->setCursor(linkPointer());
 
-    // A plain string model: the list holds one short line per rubai, thousands of them.
-    lstOgl = placed(new QListView(imgopenbook), "lstOgl", 720, 360, 4035, 6690);
-    lstOgl->setModel(new QStringListModel(lstOgl));
-    lstOgl->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lstOgl->setUniformItemSizes(true);
-    lstOgl->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstOgl = placed(new ContentsList(imgopenbook), "lstOgl", 720, 360, 4035, 6690);
     lstOgl->hide();
-    lstOgl->installEventFilter(this);
 
     connect(LblBack, &ClickLabel::clicked, this, &OpenBook::LblBack_Click);
     connect(LblNext, &ClickLabel::clicked, this, &OpenBook::LblNext_Click);
@@ -127,7 +119,7 @@ void OpenBook::createBookView()
     connect(TxtRight, &ClickLabel::clicked, lstOgl, &QWidget::hide);
     connect(imgopenbook, &BookPicture::clicked, lstOgl, &QWidget::hide);
     connect(imgopenbook, &BookPicture::keyPressed, this, &OpenBook::imgopenbook_KeyDown);
-    connect(lstOgl, &QListView::doubleClicked, this, &OpenBook::goToSelectedEntry);
+    connect(lstOgl, &ContentsList::picked, this, [this](int rubai) { showSpreadHolding(rubai); });
 
     const auto rightButtonOpensMenu = [this](Qt::MouseButton button, QPoint at) {
         if (button == Qt::RightButton)
@@ -250,18 +242,7 @@ QString OpenBook::storeText(int id) const
     return m_context.store.StoreText(id).value_or(QString());
 }
 
-void OpenBook::List()
-{
-    QStringList entries;
-    entries.reserve(m_context.store.entryCount());
-    const auto eofId = scanToEndMarker(m_context.store, [this, &entries](int id) {
-        entries.append(contentsEntry(m_context.store.StoreTextStart(id, kContentsEntryLength).value_or(QString())));
-    });
-    // The list is added to, never emptied first.
-    auto* model = static_cast<QStringListModel*>(lstOgl->model());
-    model->setStringList(model->rowCount() == 0 ? entries : model->stringList() + entries);
-    m_eofId = eofId.value_or(m_context.store.entryCount() + 1);
-}
+void OpenBook::List() { m_eofId = lstOgl->List(m_context.store); }
 
 void OpenBook::ShowSpread()
 {
@@ -361,29 +342,6 @@ void OpenBook::imgopenbook_KeyDown(int key)
 }
 
 void OpenBook::showContentsList() { lstOgl->show(); }
-
-void OpenBook::goToSelectedEntry()
-{
-    const QModelIndexList selected = lstOgl->selectionModel()->selectedIndexes();
-    if (selected.isEmpty())
-        return;
-    m_currentPage = spreadHolding(selected.constFirst().row() + 1);
-    lstOgl->hide();
-    ShowSpread();
-}
-
-bool OpenBook::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == lstOgl && event->type() == QEvent::KeyPress) {
-        switch (static_cast<QKeyEvent*>(event)->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter: goToSelectedEntry(); return true;
-        case Qt::Key_Escape: lstOgl->hide(); return true;
-        default: break;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
 
 void OpenBook::wheelEvent(QWheelEvent* event)
 {

@@ -12,7 +12,6 @@
 #include <QMainWindow>
 
 class QLabel;
-class QListView;
 
 namespace rubai {
 
@@ -20,6 +19,7 @@ struct AppContext;
 class AboutView;
 class BookPicture;
 class ClickLabel;
+class ContentsList;
 class PageLabel;
 class PopupMenu;
 
@@ -79,7 +79,6 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createBookView();
@@ -90,7 +89,6 @@ private:
     bool applyTextAppearance();
     void registerDialogs();
     void ShowTranslators();
-    void goToSelectedEntry();
     void LblBack_Click();
     void LblNext_Click();
     void imgopenbook_KeyDown(int key);
@@ -120,7 +118,7 @@ private:
     ClickLabel* LblBack = nullptr;
     ClickLabel* LblNext = nullptr;
     ClickLabel* LblExit = nullptr;
-    QListView* lstOgl = nullptr;
+    ContentsList* lstOgl = nullptr;
     // Hidden labels that hold the settings read at load
     QLabel* Label1 = nullptr; // text face name
     QLabel* Label2 = nullptr; // LanguagePath
