@@ -3,18 +3,11 @@
 // log, an editor's accident): the real main window, every dialog created, then passes run
 // one after another, each reading the module afresh as a pass must.
 //   bench-language-pass [PASSES]      (default 9)
-#include "ShippedLanguages.h"
+#include "BenchBook.h"
 
-#include "app/AppContext.h"
-#include "app/TextFace.h"
-#include "app/Tooltips.h"
-#include "book/OpenBook.h"
-#include "book/RubaiStore.h"
-#include "platform/QtPlatform.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -45,21 +38,12 @@ QString writeLargeModule(const QString& programFolder)
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    useOffscreenUnlessSet();
     QApplication app(argc, argv);
-    const int passes = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 9;
-
-    QTemporaryDir programFolder;
-    installShippedLanguages(programFolder.path());
-    const QString module = writeLargeModule(programFolder.path());
-    rubai::registerTextFace();
-    rubai::QtPlatform platform(QStringLiteral("bench"));
-    const rubai::RubaiStore store;
-    rubai::Tooltips tooltips;
-    rubai::AppContext context{programFolder.path(), programFolder.path(), store, platform, tooltips};
-    rubai::OpenBook book(context);
-    book.setLanguagePath(module);
+    const int passes = countArgument(argc, argv, 9);
+    BenchBook bench;
+    rubai::OpenBook& book = *bench.book;
+    book.setLanguagePath(writeLargeModule(bench.folder()));
 
     std::vector<qint64> times;
     for (int pass = 0; pass < passes; ++pass) {

@@ -4,20 +4,13 @@
 // main window is the real one, over a fresh program folder with the shipped languages; the
 // spread is painted between turns, outside the timing.
 //   bench-page-turn [PASSES]      (default 3; each pass goes from spread 1 to the last)
-#include "ShippedLanguages.h"
+#include "BenchBook.h"
 
-#include "app/AppContext.h"
-#include "app/TextFace.h"
-#include "app/Tooltips.h"
-#include "book/OpenBook.h"
-#include "book/RubaiStore.h"
-#include "platform/QtPlatform.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -41,19 +34,11 @@ void report(const char* what, std::vector<qint64> times) // sorts its own copy
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    useOffscreenUnlessSet();
     QApplication app(argc, argv);
-    const int passes = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 3;
-
-    QTemporaryDir programFolder;
-    installShippedLanguages(programFolder.path());
-    rubai::registerTextFace();
-    rubai::QtPlatform platform(QStringLiteral("bench"));
-    const rubai::RubaiStore store;
-    rubai::Tooltips tooltips;
-    rubai::AppContext context{programFolder.path(), programFolder.path(), store, platform, tooltips};
-    rubai::OpenBook book(context);
+    const int passes = countArgument(argc, argv, 3);
+    BenchBook bench;
+    rubai::OpenBook& book = *bench.book;
     book.show();
     QApplication::processEvents();
     auto* picture = book.findChild<QWidget*>(QStringLiteral("imgopenbook"));
