@@ -88,18 +88,26 @@ protected:
 
 TEST_F(SupportFiles, FirstStartMovesTheModulesAndLaterStartsLeaveThemAlone)
 {
-    for (const QString& name : shippedModuleNames())
+    // Named here, not taken from the program's own list, so a module dropped from that list
+    // is noticed.
+    const QStringList shipped{QStringLiteral("eng.lng"), QStringLiteral("rus.lng"), QStringLiteral("tl.lng"),
+                              QStringLiteral("fr.lng"),  QStringLiteral("de.lng"),  QStringLiteral("5.lng")};
+    const QStringList retired{QStringLiteral("1.lng"), QStringLiteral("2.lng"), QStringLiteral("3.lng"),
+                              QStringLiteral("4.lng")};
+    for (const QString& name : shipped)
         test::writeBytes(path(name), "[general]\r\nlang=" + name.toUtf8() + "\r\n");
     QDir(folder.path()).mkdir(QStringLiteral("language"));
-    test::writeBytes(path(QStringLiteral("language/1.lng")), "old");
+    for (const QString& name : retired)
+        test::writeBytes(path(QStringLiteral("language/") + name), "old");
     test::writeBytes(path(QStringLiteral("language/mine.lng")), "mine");
 
     installSupportFiles(folder.path());
-    for (const QString& name : shippedModuleNames()) {
+    for (const QString& name : shipped) {
         EXPECT_TRUE(QFile::exists(path(QStringLiteral("language/") + name))) << name.toStdString();
         EXPECT_FALSE(QFile::exists(path(name))) << name.toStdString();
     }
-    EXPECT_FALSE(QFile::exists(path(QStringLiteral("language/1.lng"))));
+    for (const QString& name : retired)
+        EXPECT_FALSE(QFile::exists(path(QStringLiteral("language/") + name))) << name.toStdString();
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("language/mine.lng"))));
 
     // Second start: a reader's edited module stays; a newer one beside the program does not

@@ -62,6 +62,21 @@ TEST_F(LanguageModuleTest, EditsShowAtTheNextLookup)
     EXPECT_EQ(LangText(path, QStringLiteral("L25")), QStringLiteral("New"));
 }
 
+TEST_F(LanguageModuleTest, QuotedEmptyTextsAreEmptyAndLongOnesAreCut)
+{
+    const QString path = module("d.lng", "L2=\"\"\r\nL3=''\r\nL4=" + QByteArray(1100, 'x') + "\r\n");
+    EXPECT_EQ(LangText(path, QStringLiteral("L2")), QString());
+    EXPECT_EQ(LangText(path, QStringLiteral("L3")), QString());
+    EXPECT_EQ(LangText(path, QStringLiteral("L4")), QString(1023, QLatin1Char('x')));
+    // A batch reads the same texts as single lookups.
+    const LanguageBatch batch(path, defaultModule, QStringLiteral("L2"), {QStringLiteral("L4")});
+    EXPECT_EQ(batch.modulePath(), defaultModule); // an empty probe text sends the batch away
+    const LanguageBatch own(path, defaultModule, QStringLiteral("L4"), {QStringLiteral("L2"), QStringLiteral("L3")});
+    EXPECT_EQ(own.text(QStringLiteral("L4")), QString(1023, QLatin1Char('x')));
+    EXPECT_EQ(own.text(QStringLiteral("L2")), QString());
+    EXPECT_EQ(own.text(QStringLiteral("L3")), QString());
+}
+
 TEST_F(LanguageModuleTest, IdentityDefaultsWhenTheGeneralKeysAreMissing)
 {
     const QString bare = folder.filePath(QStringLiteral("bare.lng"));

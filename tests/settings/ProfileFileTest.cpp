@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/ProfileFile.h"
+#include "settings/ProfileText.h"
 #include "settings/SettingsFile.h"
 #include "support/TempFiles.h"
 
@@ -68,6 +69,8 @@ TEST_F(ProfileFileTest, ReadsByTheProfileRules)
          QStringLiteral("A")},
         {"a section header without its bracket", "[g\nFont=A\n", "g", "Font", QStringLiteral("A")},
         {"a lone CR stays inside a line", "[g]\rFont=A\n", "g", "Font", QStringLiteral("default")},
+        {"an empty quoted value is empty", "[g]\nFont=\"\"\n", "g", "Font", QString()},
+        {"and in single quotes", "[g]\nFont=''\n", "g", "Font", QString()},
     };
     // The file's own reader and the snapshot that batches read from follow the same rules.
     for (const ReadCase& c : cases) {
@@ -121,6 +124,8 @@ TEST_F(ProfileFileTest, WritesChangeOnlyWhatTheyMust)
          "[General]\r\nFont=A\r\n[Interface]\r\nlanguage=/p/eng.lng\r\n"},
         {"writes into the first of two sections", "[g]\r\nA=1\r\n[G]\r\nB=2\r\n", "G", "B", "3",
          "[g]\r\nA=1\r\nB=3\r\n[G]\r\nB=2\r\n"},
+        {"changes the first of two equal keys, the one reads find",
+         "[General]\r\nFont=A\r\nfont=B\r\n", "General", "Font", "C", "[General]\r\nFont=C\r\nfont=B\r\n"},
         {"leaves Windows-1251 lines as they are", "[general]\r\nlang=\xD0\xF3\xF1\xF1\xEA\xE8\xE9\r\n",
          "general", "Authors", "Команда", "[general]\r\nlang=\xD0\xF3\xF1\xF1\xEA\xE8\xE9\r\nAuthors=Команда\r\n"},
     };
@@ -132,7 +137,43 @@ TEST_F(ProfileFileTest, WritesChangeOnlyWhatTheyMust)
                                               QString::fromUtf8(c.value)))
             << c.name;
         EXPECT_EQ(readBytes(path()), c.after) << c.name;
+        EXPECT_EQ(ProfileFile(path()).read(QLatin1String(c.section), QLatin1String(c.key), {}, 255),
+                  QString::fromUtf8(c.value))
+            << c.name << " (read back)";
     }
+}
+
+TEST(Windows1251, EveryHighByteIsTheCodePagesOwnCharacter)
+{
+    // The table was made once with iconv; modules from older Windows machines rely on it.
+    QFile table(QStringLiteral(RUBAI_TEST_DATA_DIR "/windows-1251.txt"));
+    ASSERT_TRUE(table.open(QIODevice::ReadOnly | QIODevice::Text));
+    int checked = 0;
+    while (!table.atEnd()) {
+        const QByteArray line = table.readLine().trimmed();
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const QList<QByteArray> fields = line.split(' ');
+        const auto byte = static_cast<char>(fields[0].toInt(nullptr, 16));
+        const auto expected = static_cast<char16_t>(fields[1].toInt(nullptr, 16));
+        EXPECT_EQ(decodeWindows1251(QByteArray(1, byte)), QString(QChar(expected))) << fields[0].constData();
+        ++checked;
+    }
+    EXPECT_EQ(checked, 128);
+}
+
+TEST(SettingsFile, ColoursAndSizesAsTheFileHoldsThem)
+{
+    const struct
+    {
+        const char* text;
+        std::optional<quint32> colour;
+    } colours[] = {
+        {"0", 0u}, {"255", 255u}, {"16777215", 0xFFFFFFu}, // white is a colour
+        {"16777216", std::nullopt}, {"-1", std::nullopt}, {"abc", std::nullopt}, {"", std::nullopt},
+    };
+    for (const auto& c : colours)
+        EXPECT_EQ(settingsColor(QLatin1String(c.text)), c.colour) << c.text;
 }
 
 TEST_F(ProfileFileTest, WrittenTextReadsBackNextToOldEncodedLines)
