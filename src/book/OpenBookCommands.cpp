@@ -5,7 +5,9 @@
 
 #include "app/AppContext.h"
 #include "menu/PagePrompt.h"
+#include "output/PrintSpread.h"
 #include "output/TextSave.h"
+#include "output/WordExport.h"
 #include "platform/Platform.h"
 
 #include <QAction>
@@ -22,6 +24,8 @@ void OpenBook::defineCommands()
     m_commands.define(Op::LanguageChooser, dialog("frmLang"));
     m_commands.define(Op::Fonts, dialog("font1"));
     m_commands.define(Op::SaveSpreadText, [this] { SaveSpreadText(m_context, this); });
+    m_commands.define(Op::Print, [this] { PrintSpread(m_context, this); });
+    m_commands.define(Op::ExportToWord, [this] { ExportSpreadToWord(m_context, this); });
     m_commands.define(Op::BackToBook, [this] { lblOk_Click(); });
     m_commands.define(Op::AboutView, [this] { About_Click(); });
     m_commands.define(Op::Exit, [this] { exitProgram(); });
@@ -36,7 +40,7 @@ void OpenBook::defineCommands()
         m_context.platform.setClipboardText(leftPageText() + QStringLiteral("\r\n") + rightPageText());
     });
     // Still to come, greyed until their windows are built: the range, search, translators
-    // and divination windows, the bookmarks, printing and the word-processor export.
+    // and divination windows and the bookmarks.
 }
 
 void OpenBook::bindMenuBar()

@@ -10,6 +10,7 @@
 #include "book/OpenBook.h"
 #include "book/RubaiStore.h"
 #include "support/ProgramFolder.h"
+#include "support/QtPrinting.h"
 #include "support/ScriptedPlatform.h"
 #include "support/TempFiles.h"
 

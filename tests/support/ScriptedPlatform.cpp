@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPrinter>
 #include <QTest>
 
 namespace rubai::test {
@@ -59,10 +60,20 @@ std::optional<RgbColor> ScriptedPlatform::pickColor(QWidget*, RgbColor initial)
     return takeFront(colorAnswers, std::optional<RgbColor>());
 }
 
-bool ScriptedPlatform::choosePrinter(QWidget*, QPrinter&)
+bool ScriptedPlatform::choosePrinter(QWidget*, QPrinter& printer)
 {
     ++printRequests;
-    return takeFront(printAnswers, false);
+    const bool confirmed = takeFront(printAnswers, false);
+    if (confirmed) {
+        if (!printToFile.isEmpty()) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(printToFile);
+        }
+        if (!printerName.isEmpty())
+            printer.setPrinterName(printerName);
+        printer.setCopyCount(printCopies);
+    }
+    return confirmed;
 }
 
 bool ScriptedPlatform::openExternal(const QString& target)

@@ -37,6 +37,11 @@ public:
     std::deque<std::optional<QString>> saveAnswers;
     std::deque<std::optional<RgbColor>> colorAnswers;
     std::deque<bool> printAnswers;
+    // What the reader picks in a confirmed print dialog: printing to this PDF file (when
+    // set), and the number of copies.
+    QString printToFile;
+    QString printerName; // a printer picked by name instead
+    int printCopies = 1;
     bool shellSucceeds = true;
 
     // What was asked.

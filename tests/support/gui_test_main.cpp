@@ -17,10 +17,11 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     qputenv("LC_ALL", QByteArrayLiteral("ru_RU.UTF-8"));
-    // Whatever Qt keeps of its own (dialog settings, caches) goes to a folder of the test's,
-    // never into the home folder of whoever runs the tests.
+    // Whatever Qt keeps of its own (dialog settings, caches) and what the program writes for
+    // the reader (exported documents) goes to a folder of the test's, never into the home
+    // folder of whoever runs the tests.
     const QTemporaryDir home;
-    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
+    for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
         qputenv(variable, QFile::encodeName(home.path() + QLatin1Char('/') + QLatin1String(variable)));
     QApplication app(argc, argv);
     if (std::strcmp(std::localeconv()->decimal_point, ",") != 0 ||
