@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "search/SearchRules.h"
+
+#include "book/RubaiStore.h"
+
+#include <limits>
+
+namespace rubai {
+namespace {
+
+// A hit line's number stands within its first five characters: the blank and four digits.
+constexpr qsizetype kNumberField = 5;
+
+// Whether text holds needle, looking only where needle's letter at anchor stands: the
+// letter is found by Qt's vector search, and only there is the whole needle compared.
+bool containsAround(QStringView text, QStringView needle, qsizetype anchor)
+{
+    const QChar letter = needle[anchor];
+    const qsizetype lastPlace = text.size() - needle.size() + anchor;
+    for (qsizetype at = text.indexOf(letter, anchor); at >= 0 && at <= lastPlace;
+         at = text.indexOf(letter, at + 1))
+        if (text.sliced(at - anchor, needle.size()) == needle)
+            return true;
+    return false;
+}
+
+// A letter more common than this makes the plain substring test the faster one (measured
+// on the book: one in 28 pays, one in 17 does not).
+constexpr quint64 kCommonLetterShare = 20;
+
+} // namespace
+
+QString hitLine(int rubai, const QString& text)
+{
+    return QLatin1Char(' ') + QString::number(rubai) + QLatin1Char(' ') +
+           text.left(kHitOpeningLength) + QStringLiteral("...");
+}
+
+QString hitLineOnScreen(const QString& line)
+{
+    QString shown = line;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral(" / "));
+    shown.replace(QLatin1Char('\r'), QStringLiteral(" / "));
+    shown.replace(QLatin1Char('\n'), QStringLiteral(" / "));
+    return shown;
+}
+
+std::optional<int> hitLineNumber(const QString& line)
+{
+    const QStringView field = QStringView(line).left(kNumberField);
+    if (field.size() < 2 || field[0] != QLatin1Char(' '))
+        return std::nullopt;
+    int number = 0;
+    qsizetype at = 1;
+    for (; at < field.size() && field[at] >= QLatin1Char('0') && field[at] <= QLatin1Char('9');
+         ++at)
+        number = number * 10 + (field[at].unicode() - u'0');
+    if (at == 1)
+        return std::nullopt;
+    return number;
+}
+
+QString searchSummary(const QString& query, int hitCount)
+{
+    return QStringLiteral(" Результат поиска: - ") + query +
+           QStringLiteral(" - Найдено совпадений: ") + QString::number(hitCount);
+}
+
+const std::vector<QString>& BookSearch::texts() const
+{
+    if (!m_textsRead) {
+        m_textsRead = true;
+        for (int id = 1;; ++id) {
+            if (m_store.isEndMarker(id)) {
+                m_reachedEnd = true;
+                break;
+            }
+            std::optional<QString> text = m_store.StoreText(id);
+            if (!text)
+                break;
+            m_hitLines.push_back(hitLine(id, *text));
+            for (const QChar letter : std::as_const(*text))
+                if (letter.unicode() < m_letterCounts.size())
+                    ++m_letterCounts[letter.unicode()];
+            m_letterTotal += static_cast<quint64>(text->size());
+            m_texts.push_back(std::move(*text));
+        }
+    }
+    return m_texts;
+}
+
+const std::vector<QString>& BookSearch::lowerCaseTexts() const
+{
+    // Lower-casing may change a text's length (U+0130 becomes "i" and a combining dot): only
+    // containment is asked of these texts, never a position, so that does no harm.
+    if (m_lowerCase.empty() && !texts().empty()) {
+        m_lowerCase.reserve(m_texts.size());
+        for (const QString& text : m_texts)
+            m_lowerCase.push_back(text.toLower());
+    }
+    return m_lowerCase;
+}
+
+// The place in the query of its rarest letter, or -1 when even that one is too common to
+// look for on its own (the texts must have been read).
+qsizetype BookSearch::anchorOf(QStringView query) const
+{
+    if (query.size() < 2)
+        return -1; // one letter: the substring test is that very search already
+    qsizetype anchor = 0;
+    quint32 fewest = std::numeric_limits<quint32>::max();
+    for (qsizetype at = 0; at < query.size(); ++at) {
+        const char16_t letter = query[at].unicode();
+        const quint32 count = letter < m_letterCounts.size() ? m_letterCounts[letter] : 0;
+        if (count < fewest) {
+            fewest = count;
+            anchor = at;
+        }
+    }
+    return fewest * kCommonLetterShare > m_letterTotal ? -1 : anchor;
+}
+
+SearchOutcome BookSearch::find(const QString& query, bool matchCase) const
+{
+    SearchOutcome outcome;
+    if (query.isEmpty())
+        return outcome;
+    const QString wanted = matchCase ? query : query.toLower();
+    const std::vector<QString>& scanned = matchCase ? texts() : lowerCaseTexts();
+    const qsizetype anchor = anchorOf(wanted);
+    std::vector<std::size_t> hits;
+    for (std::size_t at = 0; at < scanned.size(); ++at)
+        if (anchor < 0 ? scanned[at].contains(wanted) : containsAround(scanned[at], wanted, anchor))
+            hits.push_back(at);
+
+    // The transcript is made at its full length at once: the whole book for a query that
+    // finds every rubai, which growing step by step would copy over and over.
+    const QString summary =
+        m_reachedEnd ? searchSummary(query, static_cast<int>(hits.size())) : QString();
+    qsizetype length = summary.size();
+    for (const std::size_t at : hits)
+        length += m_texts[at].size();
+    outcome.transcript.reserve(length);
+    outcome.lines.reserve(static_cast<qsizetype>(hits.size()));
+    for (const std::size_t at : hits) {
+        outcome.lines.append(m_hitLines[at]);
+        outcome.transcript += m_texts[at];
+    }
+    outcome.transcript += summary;
+    outcome.hitCount = static_cast<int>(hits.size());
+    return outcome;
+}
+
+} // namespace rubai

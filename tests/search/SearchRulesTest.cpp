@@ -1,0 +1,237 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "search/SearchRules.h"
+
+#include "book/RubaiStore.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace rubai {
+namespace {
+
+constexpr int kRubaiCount = 2632;
+
+class BookSearchTest : public ::testing::Test
+{
+protected:
+    QString text(int rubai) const { return *store.StoreText(rubai); }
+
+    // The rubai numbers a hit list names, read back from its lines.
+    static std::vector<int> numbers(const SearchOutcome& outcome)
+    {
+        std::vector<int> found;
+        for (const QString& line : outcome.lines)
+            found.push_back(hitLineNumber(line).value_or(-1));
+        return found;
+    }
+
+    // What the search must find, by the plainest reading: every stored text, one by one.
+    std::vector<int> expectedHits(const QString& query, bool matchCase) const
+    {
+        std::vector<int> found;
+        for (int rubai = 1; rubai <= kRubaiCount; ++rubai)
+            if (text(rubai).contains(query, matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive))
+                found.push_back(rubai);
+        return found;
+    }
+
+    const RubaiStore store;
+    const BookSearch search{store};
+};
+
+TEST_F(BookSearchTest, OneBlankFindsEveryRubaiAndTranscribesThemAllInOrder)
+{
+    const SearchOutcome outcome = search.find(QStringLiteral(" "), false);
+    ASSERT_EQ(outcome.hitCount, kRubaiCount);
+    ASSERT_EQ(outcome.lines.size(), kRubaiCount);
+    QString transcript;
+    for (int rubai = 1; rubai <= kRubaiCount; ++rubai) {
+        EXPECT_EQ(outcome.lines[rubai - 1], hitLine(rubai, text(rubai)));
+        transcript += text(rubai);
+    }
+    // The summary follows the last text's own empty line directly.
+    transcript += QStringLiteral(" Результат поиска: -   - Найдено совпадений: 2632");
+    EXPECT_EQ(outcome.transcript, transcript);
+}
+
+TEST_F(BookSearchTest, HitLineIsNumberAndThirtyCharactersAsStored)
+{
+    const QString first = text(1);
+    EXPECT_EQ(hitLine(1, first), QStringLiteral(" 1 ") + first.left(30) + QStringLiteral("..."));
+    // A first line shorter than 30 characters brings its line break and the next line's start.
+    EXPECT_EQ(hitLine(220, text(220)), QStringLiteral(" 220 Постой, гончар, постой!\r\nЗачем..."));
+    EXPECT_EQ(hitLine(7, QStringLiteral("abc")), QStringLiteral(" 7 abc..."));
+    // On screen each line break is a slash between blanks; the stored line keeps it.
+    EXPECT_EQ(hitLineOnScreen(hitLine(220, text(220))),
+              QStringLiteral(" 220 Постой, гончар, постой! / Зачем..."));
+    EXPECT_EQ(hitLineOnScreen(QStringLiteral(" 5 a\rb\nc")), QStringLiteral(" 5 a / b / c"));
+}
+
+TEST_F(BookSearchTest, CaseAndTheLetterYo)
+{
+    const struct
+    {
+        const char* query;
+        bool matchCase;
+        int hits;
+        int holds; // a rubai that must be among the hits, or 0
+        int lacks; // a rubai that must not be, or 0
+    } cases[] = {
+        // Without match case an upper-case word finds what its lower-case form finds.
+        {"гончар", false, 150, 22, 0},
+        {"ГОНЧАР", false, 150, 22, 0},
+        {"Гончар", false, 150, 22, 0},
+        // With it, only texts written in the same case.
+        {"ГОНЧАР", true, 0, 0, 0},
+        {"Гончар", true, 91, 13, 22},
+        {"гончар", true, 60, 22, 13},
+        // Ё is lowered to ё like any other capital, and stays a letter apart from е.
+        {"ЕЩЁ", false, 151, 1, 0},
+        {"ещё", true, 99, 1, 16},
+        {"Ё", false, 1714, 1, 5},
+        {"Ё", true, 0, 0, 0},
+        {"еще", false, 22, 43, 1},
+        // A query cannot span a line break: a line end and the next line's start joined by a
+        // blank, or by a line feed alone, is not what the book stores.
+        {"пустоты, Нет", false, 0, 0, 1},
+        {"пустоты,\nНет", false, 0, 0, 1},
+        {"пустоты,Нет", false, 0, 0, 1},
+    };
+    for (const auto& c : cases) {
+        const QString query = QString::fromUtf8(c.query);
+        const SearchOutcome outcome = search.find(query, c.matchCase);
+        const std::vector<int> found = numbers(outcome);
+        SCOPED_TRACE(testing::Message() << c.query << (c.matchCase ? " (match case)" : ""));
+        EXPECT_EQ(outcome.hitCount, c.hits);
+        EXPECT_EQ(found, expectedHits(query, c.matchCase));
+        if (c.holds) {
+            EXPECT_NE(std::find(found.begin(), found.end(), c.holds), found.end()) << c.holds;
+        }
+        if (c.lacks) {
+            EXPECT_EQ(std::find(found.begin(), found.end(), c.lacks), found.end()) << c.lacks;
+        }
+        EXPECT_TRUE(outcome.transcript.endsWith(QStringLiteral(" - Найдено совпадений: ") +
+                                                QString::number(c.hits)));
+    }
+}
+
+TEST_F(BookSearchTest, FindsWhatAPlainSubstringTestFindsWhateverTheQueryLooksLike)
+{
+    // The search looks for a query by its rarest letter first; these queries put that letter
+    // at every place in the query, and the query at the start, middle and end of the texts.
+    QStringList queries{QStringLiteral("о о"),      QStringLiteral("  "),
+                        QStringLiteral("и, "),      QStringLiteral(".\r\n\r\n"),
+                        QStringLiteral("\r\n\r\n"), QStringLiteral("ь\r")};
+    for (int rubai = 1; rubai <= 12; ++rubai) {
+        const QString whole = text(rubai);
+        queries << whole.left(1) << whole.left(2) << whole.left(7) << whole.mid(20, 9)
+                << whole.chopped(2).right(6) << whole.chopped(3).right(2)
+                << whole.mid(whole.indexOf(u'\r') - 4, 9) << whole;
+        for (const QString& word : whole.split(QLatin1Char(' ')))
+            queries << word;
+    }
+    std::vector<QString> lowered;
+    for (int rubai = 1; rubai <= kRubaiCount; ++rubai)
+        lowered.push_back(text(rubai).toLower());
+    for (const QString& query : std::as_const(queries)) {
+        if (query.isEmpty())
+            continue;
+        for (const bool matchCase : {true, false}) {
+            std::vector<int> expected;
+            const QString wanted = matchCase ? query : query.toLower();
+            for (int rubai = 1; rubai <= kRubaiCount; ++rubai)
+                if ((matchCase ? text(rubai) : lowered[rubai - 1]).contains(wanted))
+                    expected.push_back(rubai);
+            EXPECT_EQ(numbers(search.find(query, matchCase)), expected)
+                << query.toStdString() << (matchCase ? " (match case)" : "");
+        }
+    }
+}
+
+TEST_F(BookSearchTest, NoHitLeavesTheSummaryAlone)
+{
+    const SearchOutcome outcome = search.find(QStringLiteral("xyz"), false);
+    EXPECT_EQ(outcome.hitCount, 0);
+    EXPECT_TRUE(outcome.lines.isEmpty());
+    EXPECT_EQ(outcome.transcript,
+              QStringLiteral(" Результат поиска: - xyz - Найдено совпадений: 0"));
+}
+
+TEST_F(BookSearchTest, EmptyQueryFindsNothingAndLeavesNoTranscript)
+{
+    const SearchOutcome outcome = search.find(QString(), false);
+    EXPECT_EQ(outcome.hitCount, 0);
+    EXPECT_TRUE(outcome.lines.isEmpty());
+    EXPECT_TRUE(outcome.transcript.isEmpty());
+}
+
+TEST_F(BookSearchTest, SearchesInARowAreIndependentWhicheverModeCameFirst)
+{
+    // The kept lower-case texts are made at the first search without match case; a search
+    // with it before must not leave anything behind for the next one.
+    const SearchOutcome blank = search.find(QStringLiteral(" "), true);
+    const SearchOutcome upper = search.find(QStringLiteral("КУВШИН"), false);
+    const SearchOutcome none = search.find(QStringLiteral("xyz"), true);
+    EXPECT_EQ(blank.hitCount, kRubaiCount);
+    EXPECT_EQ(numbers(upper), expectedHits(QStringLiteral("кувшин"), false));
+    EXPECT_EQ(upper.transcript.count(QStringLiteral(" Результат поиска: ")), 1);
+    EXPECT_EQ(none.transcript, QStringLiteral(" Результат поиска: - xyz - Найдено совпадений: 0"));
+
+    const BookSearch fresh(store);
+    EXPECT_EQ(fresh.find(QStringLiteral("КУВШИН"), false).transcript, upper.transcript);
+}
+
+TEST(HitLineNumber, ReadsTheDigitsAfterTheLeadingBlank)
+{
+    const struct
+    {
+        const char* line;
+        std::optional<int> number;
+    } cases[] = {
+        {" 8 Султан...", 8},       {" 2632 Проходит...", 2632},
+        {" 12 3 окна...", 12}, // the text's own digits are not part of the number
+        {" 2632", 2632},           {"8 Султан", std::nullopt},
+        {" Султан", std::nullopt}, {"", std::nullopt},
+        {" ", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(hitLineNumber(QString::fromUtf8(c.line)), c.number) << c.line;
+}
+
+// A small book where Latin letters and a capital whose lower case is two characters long
+// can be seen; it ends without its "EOF" entry in the second case.
+TEST(BookSearchRules, LatinLettersAndLengthChangingCapitals)
+{
+    static constexpr std::array<std::string_view, 4> entries = {
+        "Alpha Beta\r\n\r\n", "ЁЛКА\r\n\r\n", "\xC4\xB0stanbul\r\n\r\n", "EOF"};
+    const RubaiStore store(entries, {});
+    const BookSearch search(store);
+    const auto found = [&](const char* query) {
+        std::vector<int> numbers;
+        for (const QString& line : search.find(QString::fromUtf8(query), false).lines)
+            numbers.push_back(*hitLineNumber(line));
+        return numbers;
+    };
+    EXPECT_EQ(found("alpha BETA"), std::vector<int>{1});
+    EXPECT_EQ(found("ёлка"), std::vector<int>{2});
+    // İ lowers to i and a combining dot above, so a plain i does not match it, while the
+    // capital itself does, in either case of the rest.
+    EXPECT_EQ(found("\xC4\xB0STANBUL"), std::vector<int>{3});
+    EXPECT_EQ(found("STANBUL"), std::vector<int>{3});
+    EXPECT_EQ(found("istanbul"), std::vector<int>{});
+}
+
+TEST(BookSearchRules, BookEndingWithoutItsMarkerEndsTheSearchWithoutSummary)
+{
+    static constexpr std::array<std::string_view, 2> entries = {"one\r\n\r\n", "two one\r\n\r\n"};
+    const RubaiStore store(entries, {});
+    const SearchOutcome outcome = BookSearch(store).find(QStringLiteral("one"), false);
+    EXPECT_EQ(outcome.hitCount, 2);
+    EXPECT_EQ(outcome.transcript, QStringLiteral("one\r\n\r\ntwo one\r\n\r\n"));
+}
+
+} // namespace
+} // namespace rubai
