@@ -12,6 +12,7 @@
 #include "book/TranslatorTable.h"
 #include "lang/LanguageChooser.h"
 #include "menu/PopupMenu.h"
+#include "search/FindDialog.h"
 #include "settings/FontDialog.h"
 #include "settings/SettingsFile.h"
 #include "platform/ClickLabel.h"
@@ -151,6 +152,7 @@ void OpenBook::registerDialogs()
 {
     m_forms.addForm(QStringLiteral("font1"), [this] { return new FontDialog(m_context, this); });
     m_forms.addForm(QStringLiteral("frmLang"), [this] { return new LanguageChooser(m_context, this); });
+    m_forms.addForm(QStringLiteral("frmFind"), [this] { return new FindDialog(m_context, this); });
     m_languagePass.setMainWindowHooks({
         [this] { return languagePath(); },
         [this] { return aboutViewShown(); },
@@ -161,8 +163,25 @@ void OpenBook::registerDialogs()
 
 void OpenBook::showDialog(const QString& name)
 {
-    if (auto* dialog = qobject_cast<QDialog*>(m_forms.touch(name)))
-        m_context.platform.showModal(dialog);
+    auto* dialog = qobject_cast<QDialog*>(m_forms.touch(name));
+    if (!dialog)
+        return;
+    // A window already open without modality cannot become modal; it comes forward instead.
+    if (dialog->isVisible()) {
+        showModeless(name);
+        return;
+    }
+    m_context.platform.showModal(dialog);
+}
+
+void OpenBook::showModeless(const QString& name)
+{
+    QWidget* dialog = m_forms.touch(name);
+    if (!dialog)
+        return;
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
 }
 
 void OpenBook::Form_Load()

@@ -66,8 +66,11 @@ public:
     // Ends the program, as the clasp, the Exit item and closing the window do.
     void exitProgram();
 
-    // Opens one of the program's dialogs modally, creating it first if need be.
+    // Opens one of the program's dialogs modally, creating it first if need be; one already
+    // open without modality is brought forward instead.
     void showDialog(const QString& name);
+    // Opens one of them beside the book, or brings it forward.
+    void showModeless(const QString& name);
     // Shows the contents list with the selection it had.
     void showContentsList();
 

@@ -23,6 +23,8 @@ void OpenBook::defineCommands()
     m_commands.define(Op::GoToNumber, [this] { PromptForPage(m_context, this); });
     m_commands.define(Op::LanguageChooser, dialog("frmLang"));
     m_commands.define(Op::Fonts, dialog("font1"));
+    m_commands.define(Op::Search, [this] { showModeless(QStringLiteral("frmFind")); });
+    m_commands.define(Op::SearchModal, dialog("frmFind"));
     m_commands.define(Op::SaveSpreadText, [this] { SaveSpreadText(m_context, this); });
     m_commands.define(Op::Print, [this] { PrintSpread(m_context, this); });
     m_commands.define(Op::ExportToWord, [this] { ExportSpreadToWord(m_context, this); });
@@ -39,7 +41,7 @@ void OpenBook::defineCommands()
     m_commands.define(Op::CopySpread, [this] {
         m_context.platform.setClipboardText(leftPageText() + QStringLiteral("\r\n") + rightPageText());
     });
-    // Still to come, greyed until their windows are built: the range, search, translators
+    // Still to come, greyed until their windows are built: the range, translators
     // and divination windows and the bookmarks.
 }
 

@@ -120,6 +120,27 @@ TEST_F(PopupMenuTest, BothMenusRunOneTableAndGreyWhatIsNotBuilt)
     EXPECT_EQ(platform.endRequests, 0);
 }
 
+TEST_F(PopupMenuTest, SearchOpensBesideTheBookFromTheMenuBarAndModalFromTheContextMenu)
+{
+    QWidget* search = book->forms().existing(QStringLiteral("frmFind"));
+    ASSERT_NE(search, nullptr); // made, hidden, by the language pass at start
+    EXPECT_FALSE(search->isVisible());
+    menu("FindTx");
+    EXPECT_TRUE(search->isVisible());
+    EXPECT_FALSE(search->isModal());
+    EXPECT_EQ(platform.modalShows, 0);
+    // Already open beside the book: the context menu brings it forward, it cannot turn modal.
+    popup().carryOut(PopupMenu::Search);
+    EXPECT_EQ(platform.modalShows, 0);
+    EXPECT_TRUE(search->isVisible());
+
+    search->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    popup().carryOut(PopupMenu::Search);
+    EXPECT_EQ(platform.modalShows, 1);
+    EXPECT_TRUE(book->forms().existing(QStringLiteral("frmFind"))->isModal());
+}
+
 TEST_F(PopupMenuTest, CopyPutsBothPagesOnTheClipboard)
 {
     pick(1957);
