@@ -5,6 +5,7 @@
 #include "book/Reader.h"
 #include "output/PrintSpread.h"
 #include "platform/Platform.h"
+#include "settings/FontStyle.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -77,7 +78,7 @@ QString ExportSpreadToWord(AppContext& context, QWidget* parent)
     const QString folder = exportFolder();
     const QString path = newExportPath(folder, reader.currentPage());
     // The face the page really shows, by the name other programs know it by.
-    const QString family = QFontInfo(reader.readingPanes().left->font()).family();
+    const QString family = plainFamily(QFontInfo(reader.readingPanes().left->font()).family());
 
     QTextDocument document;
     fillSpreadDocument(document, reader.leftPageText(), reader.rightPageText(), family);

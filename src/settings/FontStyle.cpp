@@ -24,16 +24,20 @@ std::optional<FontStyle> fontStyleFromName(const QString& name)
     return FontStyle{index >= 2, index % 2 == 1};
 }
 
+QString plainFamily(const QString& family)
+{
+    // A foundry tag is a bracketed word at the end, after a blank.
+    const qsizetype open = family.lastIndexOf(QStringLiteral(" ["));
+    if (open > 0 && family.endsWith(QLatin1Char(']')))
+        return family.left(open);
+    return family;
+}
+
 QStringList distinctFamilies(const QStringList& families)
 {
     QStringList names;
-    for (QString family : families) {
-        // A foundry tag is a bracketed word at the end, after a blank.
-        const qsizetype open = family.lastIndexOf(QStringLiteral(" ["));
-        if (open > 0 && family.endsWith(QLatin1Char(']')))
-            family.truncate(open);
-        names.append(family);
-    }
+    for (const QString& family : families)
+        names.append(plainFamily(family));
     names.removeDuplicates();
     std::sort(names.begin(), names.end(),
               [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });

@@ -20,6 +20,10 @@ QStringList fontStyleNames(); // "Regular", "Italic", "Bold", "Bold Italic"
 QString fontStyleName(FontStyle style);
 std::optional<FontStyle> fontStyleFromName(const QString& name);
 
+// A family name without the foundry tag the font system adds where two foundries make a
+// face: "C059 [urw]" is "C059", the name other programs know the face by.
+QString plainFamily(const QString& family);
+
 // The font faces as the font box lists them: one entry per family, without the foundry
 // tags the font system adds where two foundries make a face ("C059 [urw]" is "C059"),
 // sorted without regard to case.

@@ -54,7 +54,8 @@ TEST_F(WordExportTest, TheDocumentHoldsTheSpreadAt16PointsInThePageFace)
     EXPECT_EQ(paragraphs, expected);
     // Every piece of text is set in the page's face at 16 points, by the name other programs
     // know the face by.
-    const QString face = QFontInfo(book->readingPanes().left->font()).family();
+    const QString face = QFontInfo(book->readingPanes().left->font()).family().section(QStringLiteral(" ["), 0, 0);
+    EXPECT_EQ(face, QStringLiteral("Z003"));
     static const QRegularExpression span(QStringLiteral("<text:span text:style-name=\"(\\w+)\">"));
     QSet<QString> spanStyles;
     for (const QRegularExpressionMatch& m : span.globalMatch(content))
@@ -116,6 +117,17 @@ TEST_F(WordExportTest, AWordProcessorReadsTheText)
     while (!expected.isEmpty() && expected.last().isEmpty())
         expected.removeLast();
     EXPECT_EQ(lines, expected);
+
+    // The word processor sets it in the page's face, not a stand-in.
+    QProcess pdf;
+    pdf.start(office, {QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                       QStringLiteral("--outdir"), workingFolder.path(), path});
+    ASSERT_TRUE(pdf.waitForFinished(120000));
+    QProcess fonts;
+    fonts.start(QStringLiteral("pdffonts"),
+                {workingFolder.filePath(QFileInfo(path).completeBaseName() + QStringLiteral(".pdf"))});
+    fonts.waitForFinished(30000);
+    EXPECT_TRUE(fonts.readAllStandardOutput().contains("Z003"));
 }
 
 } // namespace
