@@ -8,8 +8,12 @@ namespace rubai {
 // "PresentScript" is the name the program uses and stores for its text face.
 QString textFaceName();
 
-// Makes "PresentScript" resolve to an installed calligraphic face with Cyrillic letters.
-// Nothing is installed or written: the name is mapped inside this process only.
+// "Times New Roman", the face the translators list asks for.
+QString serifFaceName();
+
+// Makes "PresentScript" resolve to an installed calligraphic face with Cyrillic letters, and
+// "Times New Roman" to an installed serif of the same metrics with Cyrillic letters.
+// Nothing is installed or written: the names are mapped inside this process only.
 void registerTextFace();
 
 } // namespace rubai

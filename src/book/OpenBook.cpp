@@ -13,6 +13,9 @@
 #include "lang/LanguageChooser.h"
 #include "menu/PopupMenu.h"
 #include "search/FindDialog.h"
+#include "search/BookmarksDialog.h"
+#include "search/RangeDialog.h"
+#include "search/TranslatorsDialog.h"
 #include "settings/FontDialog.h"
 #include "settings/SettingsFile.h"
 #include "platform/ClickLabel.h"
@@ -153,6 +156,9 @@ void OpenBook::registerDialogs()
     m_forms.addForm(QStringLiteral("font1"), [this] { return new FontDialog(m_context, this); });
     m_forms.addForm(QStringLiteral("frmLang"), [this] { return new LanguageChooser(m_context, this); });
     m_forms.addForm(QStringLiteral("frmFind"), [this] { return new FindDialog(m_context, this); });
+    m_forms.addForm(QStringLiteral("frmBMarks"), [this] { return new BookmarksDialog(m_context, this); });
+    m_forms.addForm(QStringLiteral("per"), [this] { return new TranslatorsDialog(m_context, this); });
+    m_forms.addForm(QStringLiteral("Dialog"), [this] { return new RangeDialog(m_context, this); });
     m_languagePass.setMainWindowHooks({
         [this] { return languagePath(); },
         [this] { return aboutViewShown(); },
@@ -397,6 +403,10 @@ void OpenBook::openPopupMenu(QPoint globalPosition)
 void OpenBook::exitProgram()
 {
     m_popup->RemoveMenuHook();
+    // Bookmarks are the reader's own: whatever the file does not hold yet is written before
+    // the windows go.
+    if (auto* bookmarks = qobject_cast<BookmarksDialog*>(m_forms.existing(QStringLiteral("frmBMarks"))))
+        bookmarks->saveBeforeExit();
     m_context.platform.endProgram();
 }
 

@@ -9,6 +9,7 @@
 #include "output/TextSave.h"
 #include "output/WordExport.h"
 #include "platform/Platform.h"
+#include "search/BookmarksDialog.h"
 
 #include <QAction>
 #include <QMenu>
@@ -25,6 +26,14 @@ void OpenBook::defineCommands()
     m_commands.define(Op::Fonts, dialog("font1"));
     m_commands.define(Op::Search, [this] { showModeless(QStringLiteral("frmFind")); });
     m_commands.define(Op::SearchModal, dialog("frmFind"));
+    m_commands.define(Op::Translators, dialog("per"));
+    m_commands.define(Op::SaveRange, dialog("Dialog"));
+    m_commands.define(Op::BookmarksList, [this] { showModeless(QStringLiteral("frmBMarks")); });
+    m_commands.define(Op::AddBookmark, [this] {
+        // The bookmarks window holds the list: touching it loads it, hidden if it was.
+        if (auto* bookmarks = m_forms.touchAs<BookmarksDialog>(QStringLiteral("frmBMarks")))
+            bookmarks->addCurrentSpread();
+    });
     m_commands.define(Op::SaveSpreadText, [this] { SaveSpreadText(m_context, this); });
     m_commands.define(Op::Print, [this] { PrintSpread(m_context, this); });
     m_commands.define(Op::ExportToWord, [this] { ExportSpreadToWord(m_context, this); });
@@ -41,8 +50,7 @@ void OpenBook::defineCommands()
     m_commands.define(Op::CopySpread, [this] {
         m_context.platform.setClipboardText(leftPageText() + QStringLiteral("\r\n") + rightPageText());
     });
-    // Still to come, greyed until their windows are built: the range, translators
-    // and divination windows and the bookmarks.
+    // Still to come, greyed until its window is built: the divination window.
 }
 
 void OpenBook::bindMenuBar()

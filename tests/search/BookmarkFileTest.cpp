@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "search/BookmarkFile.h"
+#include "support/TempFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace rubai {
+namespace {
+
+QStringList items(std::initializer_list<const char*> texts)
+{
+    QStringList list;
+    for (const char* text : texts)
+        list.append(QString::fromUtf8(text));
+    return list;
+}
+
+TEST(BookmarkFile, TheProgramsOwnLinesReadBackExactly)
+{
+    const QStringList bookmarks = items({" 7", " 123", " 1", " 2631"});
+    const QByteArray bytes = bookmarkFileBytes(bookmarks);
+    EXPECT_EQ(bytes, QByteArrayLiteral("\" 7\"\r\n\" 123\"\r\n\" 1\"\r\n\" 2631\"\r\n"));
+    EXPECT_EQ(bookmarksFromBytes(bytes), bookmarks);
+    // Whatever the list came to hold from a hand-edited file goes round unchanged too.
+    const QStringList kept = items({"7", "  9", "заметка", "a,b"});
+    EXPECT_EQ(bookmarksFromBytes(bookmarkFileBytes(kept)), kept);
+    EXPECT_TRUE(bookmarkFileBytes({}).isEmpty());
+    EXPECT_TRUE(bookmarksFromBytes({}).isEmpty());
+}
+
+// Hand-edited files: each case keeps the well-formed bookmarks around the odd line.
+TEST(BookmarkFile, HandEditedLinesAreReadWithoutLosingTheLinesAroundThem)
+{
+    const QByteArray longLine(100000, 'x');
+    const struct
+    {
+        const char* what;
+        QByteArray bytes;
+        QStringList expected;
+    } cases[] = {
+        {"LF-only line ends", "\" 5\"\n\" 7\"\n", items({" 5", " 7"})},
+        {"bare CR line ends", "\" 5\"\r\" 7\"\r", items({" 5", " 7"})},
+        {"no line end after the last line", "\" 5\"\r\n\" 7\"", items({" 5", " 7"})},
+        {"UTF-8 byte-order mark", "\xEF\xBB\xBF\" 5\"\r\n\" 7\"\r\n", items({" 5", " 7"})},
+        {"blank lines", "\r\n\" 5\"\r\n   \r\n\t\r\n\r\n\" 7\"\r\n\r\n", items({" 5", " 7"})},
+        {"an unquoted number is that page", "\" 5\"\r\n9\r\n  011  \r\n\" 7\"\r\n", items({" 5", " 9", " 11", " 7"})},
+        {"unquoted text is kept as written", "\" 5\"\r\n  my place \r\n\" 7\"\r\n", items({" 5", "my place", " 7"})},
+        {"a missing closing quote runs to the line end", "\" 5  \r\n\" 7\"\r\n", items({" 5", " 7"})},
+        {"text after the closing quote", "\" 5\" and more\r\n\" 7\"\r\n", items({" 5", " 7"})},
+        {"commas part fields", "\" 5\",\" 7\"\r\n11, 13\r\n", items({" 5", " 7", " 11", " 13"})},
+        {"a comma inside quotes", "\" 5,6\"\r\n", items({" 5,6"})},
+        {"an empty quoted field", "\"\"\r\n\" 7\"\r\n", items({" 7"})},
+        {"blanks inside quotes stay", "\"  7\"\r\n\"7\"\r\n", items({"  7", "7"})},
+        {"a very long line", "\" 5\"\r\n" + longLine + "\r\n\"" + longLine + "\"\r\n\" 7\"\r\n", items({" 5", " 7"})},
+        {"binary garbage", QByteArrayLiteral("\" 5\"\r\n\x01\x02\x00\x7f\xff\x98\r\n\x00\r\n\" 7\"\r\n"), items({" 5", " 7"})},
+        {"a quote inside unquoted text", "7\"8\r\n\" 9\"\r\n", items({" 9"})},
+        {"Windows-1251 text", "\"\xEC\xEE\xB8\"\r\n", items({"моё"})},
+        {"a number too large for a page", "99999999999999\r\n", items({"99999999999999"})},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(bookmarksFromBytes(c.bytes), c.expected) << c.what;
+}
+
+TEST(BookmarkFile, TheLeadingNumberOfABookmark)
+{
+    const struct
+    {
+        const char* bookmark;
+        int number;
+    } cases[] = {
+        {" 7", 7},       {" 123", 123},    {" 2632", 2632}, {"8", 8},     {"  2631", 2631},
+        {"\t9", 9},      {" 5x", 5},       {" 1.5", 1},     {" 12,5", 12}, {"", 0},
+        {" ", 0},        {" abc", 0},      {" -5", 0},      {"x7", 0},
+        // Only the first six characters count.
+        {" 1234567", 12345}, {"1234567", 123456}, {"     7", 7}, {"      7", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(bookmarkNumber(QString::fromUtf8(c.bookmark)), c.number) << c.bookmark;
+}
+
+class BookmarkFileOnDisk : public ::testing::Test
+{
+protected:
+    QString path() const { return bookmarkFilePath(folder.path()); }
+    QStringList filesInFolder() const { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(BookmarkFileOnDisk, LivesInTheWorkingFolder)
+{
+    EXPECT_EQ(path(), folder.path() + QStringLiteral("/qelbmark.dat"));
+}
+
+TEST_F(BookmarkFileOnDisk, AMissingFileHoldsNoBookmarks)
+{
+    EXPECT_TRUE(readBookmarkFile(path()).isEmpty());
+    EXPECT_TRUE(readBookmarkFile(folder.path()).isEmpty()); // a folder is no file either
+}
+
+TEST_F(BookmarkFileOnDisk, WritingReplacesTheFileAndAnEmptyListTruncatesIt)
+{
+    EXPECT_EQ(writeBookmarkFile(path(), items({" 5", " 7"})), std::nullopt);
+    EXPECT_EQ(test::readBytes(path()), QByteArrayLiteral("\" 5\"\r\n\" 7\"\r\n"));
+    EXPECT_EQ(readBookmarkFile(path()), items({" 5", " 7"}));
+
+    EXPECT_EQ(writeBookmarkFile(path(), {}), std::nullopt);
+    EXPECT_TRUE(QFileInfo::exists(path()));
+    EXPECT_EQ(QFileInfo(path()).size(), 0);
+    EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral("qelbmark.dat")});
+}
+
+// A disk that fills up (or a process killed) part-way through the write: the reader's
+// previous bookmarks stay whole, and no half-written file is left behind.
+TEST_F(BookmarkFileOnDisk, AWriteThatFailsPartWayLeavesThePreviousFileWhole)
+{
+    const QByteArray previous = QByteArrayLiteral("\" 5\"\r\n\" 7\"\r\n");
+    test::writeBytes(path(), previous);
+    int lines = 0;
+    const auto diskFullAfterOneLine = [&lines](QIODevice& device, const QByteArray& bytes) {
+        if (++lines > 1) {
+            device.write(bytes.left(2)); // part of the line gets through, then the disk is full
+            return false;
+        }
+        return device.write(bytes) == bytes.size();
+    };
+    const std::optional<QString> failure =
+        writeBookmarkFile(path(), items({" 1", " 3", " 9"}), diskFullAfterOneLine);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_FALSE(failure->isEmpty());
+    EXPECT_EQ(test::readBytes(path()), previous);
+    EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral("qelbmark.dat")});
+}
+
+TEST_F(BookmarkFileOnDisk, APlaceThatCannotTakeTheFileIsReported)
+{
+    // A folder standing where the file should be refuses the write even to root.
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("qelbmark.dat")));
+    const std::optional<QString> failure = writeBookmarkFile(path(), items({" 5"}));
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_FALSE(failure->isEmpty());
+    EXPECT_TRUE(QFileInfo(path()).isDir());
+}
+
+} // namespace
+} // namespace rubai
