@@ -303,6 +303,8 @@ void OpenBook::setLanguagePath(const QString& path) { Label2->setText(path); }
 
 ReadingPanes OpenBook::readingPanes() const { return {TxtLeft, TxtRight, Lp, rp}; }
 
+QString OpenBook::shownLeftCaption() const { return LblL->text(); }
+
 QString OpenBook::leftPageText() const { return TxtLeft->storedText(); }
 
 QString OpenBook::rightPageText() const { return TxtRight->storedText(); }

@@ -41,6 +41,7 @@ public:
     PageNumber currentPage() const override { return m_currentPage; }
     void setCurrentPage(PageNumber page) override { m_currentPage = page; }
     void ShowSpread() override;
+    QString shownLeftCaption() const override;
     QString leftPageText() const override;
     QString rightPageText() const override;
     ReadingPanes readingPanes() const override;

@@ -129,7 +129,8 @@ void BookmarksDialog::done(int result)
 
 void BookmarksDialog::addCurrentSpread()
 {
-    const QString caption = pageCaption(m_context.reader->currentPage());
+    // The page the reader sees, which a divination draw may have left behind CurrentPage.
+    const QString caption = m_context.reader->shownLeftCaption();
     const QList<QListWidgetItem*> same = lstBMarks->findItems(caption, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (!same.isEmpty()) {
         lstBMarks->setCurrentItem(same.constFirst());

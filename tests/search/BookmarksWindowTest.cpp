@@ -203,6 +203,15 @@ TEST_F(BookmarksWindow, AddingTheSameSpreadTwiceKeepsOneAndSelectsIt)
     EXPECT_TRUE(platform.messages.empty());
 }
 
+TEST_F(BookmarksWindow, AddMarksTheSpreadOnScreenEvenWhenADrawMovedTheReaderOn)
+{
+    start();
+    readAt(7);
+    book->setCurrentPage(501); // a divination draw moves CurrentPage and leaves the spread
+    menu("BMSet");
+    EXPECT_EQ(listed(), QStringList{QStringLiteral(" 7")});
+}
+
 TEST_F(BookmarksWindow, RemovingEveryBookmarkThenAddingAddsAndClosingTruncates)
 {
     start(QByteArrayLiteral("\" 5\"\r\n\" 7\"\r\n"));
