@@ -17,6 +17,7 @@
 #include "search/RangeDialog.h"
 #include "search/TranslatorsDialog.h"
 #include "settings/FontDialog.h"
+#include "speech/DivinationDialog.h"
 #include "settings/SettingsFile.h"
 #include "platform/ClickLabel.h"
 #include "platform/Color.h"
@@ -159,6 +160,7 @@ void OpenBook::registerDialogs()
     m_forms.addForm(QStringLiteral("frmBMarks"), [this] { return new BookmarksDialog(m_context, this); });
     m_forms.addForm(QStringLiteral("per"), [this] { return new TranslatorsDialog(m_context, this); });
     m_forms.addForm(QStringLiteral("Dialog"), [this] { return new RangeDialog(m_context, this); });
+    m_forms.addForm(QStringLiteral("Dialog1"), [this] { return new DivinationDialog(m_context, this); });
     m_languagePass.setMainWindowHooks({
         [this] { return languagePath(); },
         [this] { return aboutViewShown(); },

@@ -34,6 +34,7 @@ void OpenBook::defineCommands()
         if (auto* bookmarks = m_forms.touchAs<BookmarksDialog>(QStringLiteral("frmBMarks")))
             bookmarks->addCurrentSpread();
     });
+    m_commands.define(Op::Divination, dialog("Dialog1"));
     m_commands.define(Op::SaveSpreadText, [this] { SaveSpreadText(m_context, this); });
     m_commands.define(Op::Print, [this] { PrintSpread(m_context, this); });
     m_commands.define(Op::ExportToWord, [this] { ExportSpreadToWord(m_context, this); });
@@ -50,7 +51,6 @@ void OpenBook::defineCommands()
     m_commands.define(Op::CopySpread, [this] {
         m_context.platform.setClipboardText(leftPageText() + QStringLiteral("\r\n") + rightPageText());
     });
-    // Still to come, greyed until its window is built: the divination window.
 }
 
 void OpenBook::bindMenuBar()

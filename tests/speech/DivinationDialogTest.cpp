@@ -1,0 +1,269 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "speech/DivinationDialog.h"
+
+#include "lang/LanguageModule.h"
+#include "menu/CommandTable.h"
+#include "speech/SoundCheck.h"
+#include "speech/SpeechEngine.h"
+#include "speech/SpeechService.h"
+#include "support/BookFixture.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+
+namespace rubai {
+namespace {
+
+using End = ReadingOutcome::End;
+
+class DivinationTest : public test::StartedBook
+{
+protected:
+    DivinationDialog* dialog() const
+    {
+        return qobject_cast<DivinationDialog*>(book->forms().existing(QStringLiteral("Dialog1")));
+    }
+    // As the context menu's command 2100 opens it.
+    DivinationDialog* open()
+    {
+        book->commands().run(Operation::Divination);
+        DivinationDialog* shown = dialog();
+        EXPECT_TRUE(shown && shown->isVisible());
+        if (shown)
+            QObject::connect(
+                shown->findChild<SpeechService*>(QStringLiteral("DirectSS")),
+                &SpeechService::readingFinished, shown,
+                [this](const ReadingOutcome& outcome) { outcomes.push_back(outcome); });
+        return shown;
+    }
+    template <typename T> T* part(const char* name) const
+    {
+        return dialogControl<T>("Dialog1", name);
+    }
+    QString shownText() const { return part<QLabel>("Label1")->text(); }
+    QString fileName() const { return part<QLineEdit>("txtFileName")->text(); }
+
+    // Presses "Читать" and waits for the reading's end.
+    ReadingOutcome read()
+    {
+        const std::size_t before = outcomes.size();
+        click(part<QPushButton>("sp"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return outcomes.size() > before; }, 60000));
+        return outcomes.size() > before ? outcomes.back() : ReadingOutcome{};
+    }
+    void record(const QString& name)
+    {
+        click(part<QRadioButton>("optRecord"));
+        part<QLineEdit>("txtFileName")->setText(name);
+    }
+    QStringList filesMade() const { return QDir(workingFolder.path()).entryList(QDir::Files); }
+    QString english(const char* key) const
+    {
+        return LangText(programPath(QStringLiteral("language/eng.lng")), QLatin1String(key));
+    }
+    void closeDialog()
+    {
+        click(part<QPushButton>("ext"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    std::vector<ReadingOutcome> outcomes;
+};
+
+TEST_F(DivinationTest, StartUpMakesItHiddenWithARubaiDrawnAndTheBookStillAtTheStart)
+{
+    DivinationDialog* made = dialog();
+    ASSERT_NE(made, nullptr);
+    EXPECT_FALSE(made->isVisible());
+    const int drawn = made->drawnRubai();
+    ASSERT_GE(drawn, 1);
+    ASSERT_LE(drawn, 2632);
+    EXPECT_EQ(shownText(), *store.StoreText(drawn));
+    EXPECT_EQ(fileName(), QString::number(drawn) + QStringLiteral(".wav"));
+    // Start-up puts the book at spread 1 after the language pass has drawn.
+    EXPECT_EQ(book->currentPage(), 1);
+    EXPECT_EQ(book->leftPageText(), *store.StoreText(1));
+}
+
+TEST_F(DivinationTest, OpeningShowsTheStartUpDrawInTheModulesLanguage)
+{
+    const int drawn = dialog()->drawnRubai();
+    DivinationDialog* shown = open();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(platform.modalShows, 1);
+    EXPECT_EQ(shown->drawnRubai(), drawn);
+    EXPECT_EQ(book->currentPage(), 1);
+    EXPECT_EQ(shown->windowTitle(), english("L54"));
+    EXPECT_EQ(part<QPushButton>("rand")->text(), english("L55"));
+    EXPECT_EQ(part<QPushButton>("ext")->text(), english("L11"));
+    EXPECT_EQ(part<QPushButton>("sp")->text(), english("L56"));
+    EXPECT_EQ(part<QPushButton>("Command1")->text(), english("L57"));
+    EXPECT_EQ(part<QPushButton>("Command1")->toolTip(), QStringLiteral("Copy to clipboard"));
+    EXPECT_TRUE(part<QRadioButton>("optVoice")->isChecked());
+    EXPECT_FALSE(part<QRadioButton>("optRecord")->isChecked());
+}
+
+TEST_F(DivinationTest, ShownItListsTheEnginesRussianFirstAndTheBarsTakeTheirRanges)
+{
+    open();
+    auto* engines = part<QComboBox>("lstEngine");
+    EXPECT_EQ(engines->count(), SpeechEngine::shared().voices().size());
+    EXPECT_EQ(engines->currentIndex(), 0);
+    EXPECT_EQ(engines->currentText(), QStringLiteral("Russian"));
+    // The built-in pitch position 125 lies above espeak-ng's pitches and goes to the top;
+    // the built-in speed 80 is espeak-ng's slowest and stays.
+    auto* pitch = part<QScrollBar>("hscPitch");
+    auto* speed = part<QScrollBar>("hscSpeed");
+    EXPECT_EQ(std::tuple(pitch->minimum(), pitch->maximum(), pitch->value()),
+              std::tuple(0, 100, 100));
+    EXPECT_EQ(std::tuple(speed->minimum(), speed->maximum(), speed->value()),
+              std::tuple(80, 450, 80));
+
+    // Another engine: the same ranges, and positions inside them stay.
+    pitch->setValue(30);
+    speed->setValue(300);
+    engines->setCurrentIndex(5);
+    EXPECT_EQ(std::tuple(pitch->minimum(), pitch->maximum(), pitch->value()),
+              std::tuple(0, 100, 30));
+    EXPECT_EQ(std::tuple(speed->minimum(), speed->maximum(), speed->value()),
+              std::tuple(80, 450, 300));
+}
+
+TEST_F(DivinationTest, TheDrawMovesTheBooksPlaceWithoutRedrawingAndNextGoesOnFromThere)
+{
+    struct Case
+    {
+        int drawn;
+        PageNumber currentPage;
+        int leftAfterNext; // 1: Next did nothing, the book still shows its first spread
+    };
+    for (const Case& c : {Case{500, 499, 501}, Case{2632, 2631, 1}, Case{1, 1, 3}}) {
+        SCOPED_TRACE(c.drawn);
+        open()->showDrawnRubai(c.drawn);
+        EXPECT_EQ(book->currentPage(), c.currentPage);
+        EXPECT_EQ(shownText(), *store.StoreText(c.drawn));
+        EXPECT_EQ(fileName(), QString::number(c.drawn) + QStringLiteral(".wav"));
+        closeDialog();
+        EXPECT_EQ(dialog(), nullptr);
+        EXPECT_EQ(book->leftPageText(), *store.StoreText(1)); // not redrawn
+        click("LblNext");
+        EXPECT_EQ(book->leftPageText(), *store.StoreText(c.leftAfterNext));
+        if (c.leftAfterNext != 1) {
+            EXPECT_EQ(book->rightPageText(), *store.StoreText(c.leftAfterNext + 1));
+        }
+        book->setCurrentPage(1);
+        book->ShowSpread();
+    }
+}
+
+TEST_F(DivinationTest, DrawingAgainOverwritesATypedNameAndMovesThePlace)
+{
+    open();
+    for (int draw = 0; draw < 20; ++draw) {
+        part<QLineEdit>("txtFileName")->setText(QStringLiteral("mine.wav"));
+        click(part<QPushButton>("rand"));
+        const int drawn = dialog()->drawnRubai();
+        EXPECT_EQ(fileName(), QString::number(drawn) + QStringLiteral(".wav"));
+        EXPECT_EQ(shownText(), *store.StoreText(drawn));
+        EXPECT_EQ(book->currentPage(), spreadHolding(drawn));
+    }
+}
+
+TEST_F(DivinationTest, CopyPutsExactlyTheShownTextOnTheClipboard)
+{
+    open()->showDrawnRubai(1957);
+    click(part<QPushButton>("Command1"));
+    EXPECT_EQ(platform.clipboard, shownText());
+    EXPECT_EQ(platform.clipboard, *store.StoreText(1957));
+    EXPECT_TRUE(platform.clipboard.contains(QStringLiteral("\r\n")));
+}
+
+TEST_F(DivinationTest, ANameWithSpacesAroundItRecordsToTheTrimmedName)
+{
+    open()->showDrawnRubai(17);
+    record(QStringLiteral("  17.wav  "));
+    const ReadingOutcome outcome = read();
+    EXPECT_EQ(outcome.end, End::Recorded) << qPrintable(outcome.error);
+    EXPECT_EQ(filesMade(), QStringList{QStringLiteral("17.wav")});
+    test::expectWaveHeaderMatches(workingFolder.filePath(QStringLiteral("17.wav")), 22050);
+    EXPECT_EQ(outcome.reading.text, *store.StoreText(17));
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(DivinationTest, AnEmptyOrBlankNameSpeaksAloud)
+{
+    open();
+    for (const char* name : {"", "   "}) {
+        SCOPED_TRACE('"' + std::string(name) + '"');
+        record(QLatin1String(name));
+        const ReadingOutcome outcome = read();
+        EXPECT_TRUE(outcome.reading.file.isEmpty());
+        EXPECT_TRUE(outcome.end == End::Spoken || outcome.end == End::NoSound) << int(outcome.end);
+    }
+    EXPECT_TRUE(filesMade().isEmpty());
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(DivinationTest, SwitchingBackToSpeakingSpeaksAloud)
+{
+    open();
+    record(QStringLiteral("once.wav"));
+    EXPECT_EQ(read().end, End::Recorded);
+    QFile::remove(workingFolder.filePath(QStringLiteral("once.wav")));
+    click(part<QRadioButton>("optVoice"));
+    const ReadingOutcome outcome = read();
+    EXPECT_TRUE(outcome.reading.file.isEmpty());
+    EXPECT_TRUE(filesMade().isEmpty());
+}
+
+TEST_F(DivinationTest, ReadUsesTheFirstEngineUntouchedAndTheBarsAsTheyStand)
+{
+    open();
+    record(QStringLiteral("first.wav"));
+    ReadingOutcome outcome = read();
+    EXPECT_EQ(outcome.reading.voice, SpeechEngine::shared().voices().constFirst().identifier);
+    EXPECT_EQ(outcome.reading.rate, 80);
+    EXPECT_EQ(outcome.reading.pitch, 100);
+
+    part<QComboBox>("lstEngine")->setCurrentIndex(3);
+    part<QScrollBar>("hscSpeed")->setValue(300);
+    part<QScrollBar>("hscPitch")->setValue(20);
+    outcome = read();
+    EXPECT_EQ(outcome.reading.voice, SpeechEngine::shared().voices().at(3).identifier);
+    EXPECT_EQ(outcome.reading.rate, 300);
+    EXPECT_EQ(outcome.reading.pitch, 20);
+}
+
+TEST_F(DivinationTest, ARecordingThatCannotBeWrittenIsReported)
+{
+    open();
+    record(QStringLiteral("no-such-folder/17.wav"));
+    EXPECT_EQ(read().end, End::NotWritten);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_TRUE(platform.messages[0].text.startsWith(
+        QStringLiteral("Не удалось записать файл\r\n") +
+        workingFolder.filePath(QStringLiteral("no-such-folder/17.wav"))))
+        << qPrintable(platform.messages[0].text);
+    EXPECT_EQ(platform.messages[0].icon, MessageIcon::Exclamation);
+    EXPECT_TRUE(filesMade().isEmpty());
+}
+
+TEST_F(DivinationTest, ClosedItIsGoneAndTheNextLanguagePassDrawsAgainUnseen)
+{
+    open();
+    closeDialog();
+    EXPECT_EQ(dialog(), nullptr);
+    book->setCurrentPage(1001);
+    book->ApplyLanguage();
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_FALSE(dialog()->isVisible());
+    EXPECT_EQ(book->currentPage(), spreadHolding(dialog()->drawnRubai()));
+}
+
+} // namespace
+} // namespace rubai
