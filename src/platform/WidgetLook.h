@@ -28,4 +28,10 @@ template <typename Change> void changeFont(QWidget* widget, Change change)
     widget->setFont(font);
 }
 
+// The dialogs are laid out for the desktop's font at 8.25 points; their controls take it.
+inline void useDialogFont(QWidget* dialog)
+{
+    changeFont(dialog, [](QFont& font) { font.setPointSizeF(8.25); });
+}
+
 } // namespace rubai

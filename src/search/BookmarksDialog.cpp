@@ -9,6 +9,7 @@
 #include "platform/CaptionFit.h"
 #include "platform/Platform.h"
 #include "platform/Twips.h"
+#include "platform/WidgetLook.h"
 #include "search/BookmarkFile.h"
 
 #include <QListWidget>
@@ -38,9 +39,7 @@ BookmarksDialog::BookmarksDialog(AppContext& context, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmBMarks"));
     setAttribute(Qt::WA_DeleteOnClose);
-    QFont dialogFont = font();
-    dialogFont.setPointSizeF(8.25);
-    setFont(dialogFont);
+    useDialogFont(this);
     setFixedSize(twipsToPixels(3420), twipsToPixels(3855));
     createControls();
     m_context.language->forms().adopt(objectName(), this);
@@ -159,15 +158,12 @@ void BookmarksDialog::cmdRem_Click()
 void BookmarksDialog::cmdGo_Click()
 {
     const QList<QListWidgetItem*> picked = lstBMarks->selectedItems();
-    int page = bookmarkNumber(picked.isEmpty() ? QString() : picked.constFirst()->text());
+    const int page = bookmarkNumber(picked.isEmpty() ? QString() : picked.constFirst()->text());
     Reader& reader = *m_context.reader;
     // A hand-edited number past the book's last rubai names no spread.
     if (page == 0 || page >= reader.eofId())
         return;
-    if (page % 2 == 0)
-        --page;
-    reader.setCurrentPage(static_cast<PageNumber>(page));
-    reader.ShowSpread();
+    reader.showSpreadHolding(page);
 }
 
 } // namespace rubai

@@ -11,6 +11,7 @@
 #include "platform/CaptionFit.h"
 #include "platform/Platform.h"
 #include "platform/Twips.h"
+#include "platform/WidgetLook.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -48,9 +49,7 @@ FindDialog::FindDialog(AppContext& context, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmFind"));
     setAttribute(Qt::WA_DeleteOnClose);
-    QFont dialogFont = font();
-    dialogFont.setPointSizeF(8.25);
-    setFont(dialogFont);
+    useDialogFont(this);
     setFixedSize(twipsToPixels(5925), twipsToPixels(3570));
     createControls();
     if (m_context.language)

@@ -8,6 +8,7 @@
 #include "output/TextSave.h"
 #include "platform/CaptionFit.h"
 #include "platform/Twips.h"
+#include "platform/WidgetLook.h"
 #include "search/RangeRules.h"
 
 #include <QLabel>
@@ -25,9 +26,7 @@ RangeDialog::RangeDialog(AppContext& context, QWidget* parent)
     setObjectName(QStringLiteral("Dialog"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
-    QFont dialogFont = font();
-    dialogFont.setPointSizeF(8.25);
-    setFont(dialogFont);
+    useDialogFont(this);
     setFixedSize(twipsToPixels(4740), twipsToPixels(615));
     createControls();
     m_context.language->forms().adopt(objectName(), this);

@@ -53,9 +53,7 @@ FontDialog::FontDialog(AppContext& context, QWidget* parent)
     setObjectName(QStringLiteral("font1"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
-    QFont dialogFont = font();
-    dialogFont.setPointSizeF(8.25);
-    setFont(dialogFont);
+    useDialogFont(this);
     resize(twipsToPixels(5985), twipsToPixels(2745));
     createControls();
     m_context.language->forms().adopt(objectName(), this);

@@ -16,9 +16,8 @@ namespace {
 const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
 const QByteArray kByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
 
-// One line of the file as it stands on disk, and what it is. Only the bytes of a name are
-// looked at to tell the kind; names and values are decoded when a lookup needs them, so a
-// read passes over the rest of the file cheaply.
+// One line of the file as it stands on disk, and what it is, as a write sees it: names are
+// decoded only when the write compares them.
 struct Line
 {
     QByteArray bytes;      // without its line end
@@ -28,7 +27,6 @@ struct Line
     qsizetype equals = -1; // where the value of a key line starts, less one
 
     QString name() const { return decodeProfileLine(nameBytes).trimmed(); }
-    QByteArray valueBytes() const { return bytes.mid(equals + 1); }
 };
 
 QString valueText(const QByteArray& valueBytes)
@@ -145,22 +143,8 @@ bool ProfileFile::isOneLine(const QString& text)
 QString ProfileFile::read(const QString& section, const QString& key, const QString& defaultValue,
                           int bufferSize) const
 {
-    std::optional<QString> found;
-    if (const auto bytes = readAll(m_path)) {
-        bool inSection = false;
-        forEachLine(*bytes, [&](const Line& line) {
-            if (line.kind == Line::Kind::Section) {
-                if (inSection)
-                    return false; // only the first matching section is searched
-                inSection = isSection(line, section);
-            } else if (inSection && isKey(line, key)) {
-                found = valueText(line.valueBytes()); // the first matching key wins
-                return false;
-            }
-            return true;
-        });
-    }
-    return deliveredText(found, defaultValue, bufferSize);
+    // One reader of the rules for single lookups and batches alike.
+    return ProfileSnapshot(m_path).read(section, key, defaultValue, bufferSize);
 }
 
 bool ProfileFile::write(const QString& section, const QString& key, const QString& value) const

@@ -59,9 +59,7 @@ DivinationDialog::DivinationDialog(AppContext& context, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
     setWindowTitle(QStringLiteral("Гадание на Рубаи"));
-    QFont dialogFont = font();
-    dialogFont.setPointSizeF(8.25);
-    setFont(dialogFont);
+    useDialogFont(this);
     setFixedSize(twipsToPixels(6120), twipsToPixels(6930));
     if (const QScreen* shownOn = screen())
         move(shownOn->availableGeometry().center() - rect().center());
