@@ -3,6 +3,7 @@
 // support files in place, and shows the splash, which leads on to the book.
 #include "app/AppContext.h"
 #include "app/ProductIdentity.h"
+#include "app/ReaderFolders.h"
 #include "app/RegionFromPicture.h"
 #include "app/SingleInstance.h"
 #include "app/SplashWindow.h"
@@ -29,9 +30,10 @@ int main(int argc, char** argv)
     const RubaiStore store;
     Tooltips tooltips;
     AppContext context{programFolder, QDir::currentPath(), store, platform, tooltips};
+    context.folders = readerFoldersFor(programFolder, context.workingFolder);
 
     // 1.
-    QDir(programFolder).mkdir(QStringLiteral("language"));
+    QDir().mkpath(context.folders.languages);
     // 2.
     const auto [major, minor] = systemVersionFrom(QSysInfo::kernelVersion());
 
@@ -53,7 +55,7 @@ int main(int argc, char** argv)
         }
         // 6-9. The language modules move into place. The text face is mapped inside this
         // process: nothing is installed on the reader's system and no window opens.
-        installSupportFiles(programFolder);
+        installSupportFiles(context.folders);
         registerTextFace();
 
         // 10.

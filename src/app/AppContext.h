@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/ReaderFolders.h"
+
 #include <QString>
+
+#include <utility>
 
 namespace rubai {
 
@@ -16,8 +20,18 @@ class Tooltips;
 // temporary folders and a scripted platform.
 struct AppContext
 {
-    QString programFolder; // where the program, its settings and language modules live
-    QString workingFolder; // the process's working folder (the bookmark file lives here)
+    // A portable copy's folders; start-up replaces them by the rule for where it runs.
+    AppContext(QString programFolder_, QString workingFolder_, const RubaiStore& store_, Platform& platform_,
+               Tooltips& tooltips_, Reader* reader_ = nullptr, InterfaceLanguage* language_ = nullptr)
+        : programFolder(std::move(programFolder_)), workingFolder(std::move(workingFolder_)),
+          folders(ReaderFolders::portable(programFolder, workingFolder)), store(store_), platform(platform_),
+          tooltips(tooltips_), reader(reader_), language(language_)
+    {
+    }
+
+    QString programFolder; // where the program is
+    QString workingFolder; // the process's working folder (relative wave file names)
+    ReaderFolders folders; // the settings, the language modules, the bookmarks, the help
     const RubaiStore& store;
     Platform& platform;
     Tooltips& tooltips;

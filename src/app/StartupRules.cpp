@@ -43,22 +43,26 @@ QStringList shippedModuleNames()
             QStringLiteral("fr.lng"),  QStringLiteral("de.lng"),  QStringLiteral("5.lng")};
 }
 
-void installSupportFiles(const QString& programFolder)
+void installSupportFiles(const ReaderFolders& folders)
 {
-    const QDir program(programFolder);
-    program.mkdir(QStringLiteral("language"));
-    for (const QString& name : shippedModuleNames()) {
-        const QString target = program.filePath(QStringLiteral("language/") + name);
-        if (!QFile::exists(target)) // never over a module already in place
-            QFile::copy(program.filePath(name), target);
-    }
+    QDir().mkpath(folders.settings);
+    const QDir languages(folders.languages);
+    languages.mkpath(QStringLiteral("."));
+    for (const QString& source : folders.shippedModules)
+        for (const QString& name : shippedModuleNames()) {
+            const QString target = languages.filePath(name);
+            if (!QFile::exists(target)) // never over a module already in place
+                QFile::copy(QDir(source).filePath(name), target);
+        }
+    if (!folders.movesShippedModules)
+        return;
     // The copies beside the program go whether or not they were needed, and so do the
     // modules of older versions.
-    QStringList removed = shippedModuleNames();
-    removed << QStringLiteral("language/1.lng") << QStringLiteral("language/2.lng")
-            << QStringLiteral("language/3.lng") << QStringLiteral("language/4.lng");
-    for (const QString& name : removed)
+    const QDir program(folders.shippedModules.value(0));
+    for (const QString& name : shippedModuleNames())
         QFile::remove(program.filePath(name));
+    for (const char* retired : {"1.lng", "2.lng", "3.lng", "4.lng"})
+        QFile::remove(languages.filePath(QLatin1String(retired)));
 }
 
 } // namespace rubai

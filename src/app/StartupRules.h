@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/ReaderFolders.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -27,9 +29,10 @@ Refusal alreadyRunningMessage();
 // in the order they are copied.
 QStringList shippedModuleNames();
 
-// Puts the support files in place: creates the language folder, copies the shipped
-// modules into it without overwriting, then deletes the copies beside the program and the
-// retired modules. Failures are ignored, as a missing file is no fault here.
-void installSupportFiles(const QString& programFolder);
+// Puts the support files in place: creates the settings and language folders, copies the
+// shipped modules into the language folder without overwriting, then, for a portable copy,
+// deletes the copies beside the program and the retired modules. Failures are ignored, as a
+// missing file is no fault here.
+void installSupportFiles(const ReaderFolders& folders);
 
 } // namespace rubai

@@ -51,7 +51,7 @@ constexpr int kLargestWidth = twipsToPixels(9990);
 
 OpenBook::OpenBook(AppContext& context, QWidget* parent)
     : QMainWindow(parent), m_context(context),
-      m_languagePass(m_forms, DefaultModulePath(context.programFolder))
+      m_languagePass(m_forms, DefaultModulePath(context.folders.languages))
 {
     setObjectName(QStringLiteral("OpenBook"));
     // Every window made from here on reaches the book and the language through the context.
@@ -198,7 +198,7 @@ void OpenBook::Form_Load()
     // and applied to the page texts; then the language module and the first language pass,
     // which also creates every dialog. A value that cannot be applied ends these steps
     // there: what was applied stays, and the language waits for a later pass.
-    const SettingsFile settings(m_context.programFolder);
+    const SettingsFile settings(m_context.folders);
     Label1->setText(settings.readFont());
     Label3->setText(settings.readFontSize());
     Label4->setText(settings.readForeColor());

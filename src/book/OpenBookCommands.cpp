@@ -46,7 +46,7 @@ void OpenBook::defineCommands()
         m_context.platform.startProgram(m_context.workingFolder + QStringLiteral("/lang.exe"), {}, {});
     });
     m_commands.define(Op::Help, [this] {
-        m_context.platform.openExternal(m_context.programFolder + QStringLiteral("/vorn.txt"));
+        m_context.platform.openExternal(m_context.folders.helpFile);
     });
     m_commands.define(Op::CopySpread, [this] {
         m_context.platform.setClipboardText(leftPageText() + QStringLiteral("\r\n") + rightPageText());

@@ -24,10 +24,10 @@ namespace {
 
 const QString kNothingChosen = QStringLiteral("Label1");
 
-QString noModulesMessage(const QString& programFolder)
+QString noModulesMessage(const QString& languageFolder)
 {
     const QString lineBreak = QStringLiteral("\r\n");
-    return QStringLiteral("В директории: - ") + programFolder + QStringLiteral("/language.") + lineBreak +
+    return QStringLiteral("В директории: - ") + languageFolder + QStringLiteral(".") + lineBreak +
            QStringLiteral("не найдены языковые модули") + lineBreak +
            QStringLiteral("Вы должны поместить их туда самостоятельно.") + lineBreak + lineBreak +
            QStringLiteral("Языковые модули - файлы с расширением lng.") + lineBreak +
@@ -103,7 +103,7 @@ LanguageChooser::LanguageChooser(AppContext& context, QWidget* parent)
 
 QString LanguageChooser::languageFolder() const
 {
-    return m_context.programFolder + QStringLiteral("/language");
+    return m_context.folders.languages;
 }
 
 void LanguageChooser::Form_Load()
@@ -123,7 +123,7 @@ void LanguageChooser::Form_Load()
         if (name.endsWith(QStringLiteral(".lng"), Qt::CaseInsensitive))
             modules.append(name);
     if (modules.isEmpty()) {
-        m_context.platform.messageBox(this, noModulesMessage(m_context.programFolder),
+        m_context.platform.messageBox(this, noModulesMessage(languageFolder()),
                                       QStringLiteral("Ошибка интерфейса..."), MessageIcon::Exclamation);
         m_context.platform.endProgram();
         return;
@@ -155,7 +155,7 @@ void LanguageChooser::cmdApply_Click()
         m_context.platform.messageBox(this, lineBreakInNameMessage(), QString(), MessageIcon::Exclamation);
         return;
     }
-    SettingsFile(m_context.programFolder).writeLanguage(tf->text());
+    SettingsFile(m_context.folders).writeLanguage(tf->text());
     m_context.language->setLanguagePath(tf->text());
     m_context.language->ApplyLanguage();
     m_context.language->BuildPopupMenu();

@@ -83,7 +83,7 @@ void BookmarksDialog::Form_Load()
 
 void BookmarksDialog::LoadBookmarks()
 {
-    lstBMarks->addItems(readBookmarkFile(bookmarkFilePath(m_context.workingFolder)));
+    lstBMarks->addItems(readBookmarkFile(bookmarkFilePath(m_context.folders.bookmarks)));
 }
 
 QStringList BookmarksDialog::bookmarks() const
@@ -96,7 +96,7 @@ QStringList BookmarksDialog::bookmarks() const
 
 bool BookmarksDialog::SaveBookmarks()
 {
-    const QString path = bookmarkFilePath(m_context.workingFolder);
+    const QString path = bookmarkFilePath(m_context.folders.bookmarks);
     const std::optional<QString> failure = writeBookmarkFile(path, bookmarks());
     m_unsaved = failure.has_value();
     if (failure)
@@ -110,7 +110,7 @@ void BookmarksDialog::saveBeforeExit()
 {
     if (!m_unsaved)
         return; // every change has reached the file already
-    const QString path = bookmarkFilePath(m_context.workingFolder);
+    const QString path = bookmarkFilePath(m_context.folders.bookmarks);
     if (const std::optional<QString> failure = writeBookmarkFile(path, bookmarks()))
         m_context.platform.messageBox(parentWidget(), notSavedMessage(path, *failure, Moment::ProgramEnding),
                                       QString(), MessageIcon::Exclamation);

@@ -164,7 +164,7 @@ void FontDialog::Form_Load()
 
 void FontDialog::LoadFontDefaults()
 {
-    const SettingsFile settings(m_context.programFolder);
+    const SettingsFile settings(m_context.folders);
     SavedFontName = settings.readFont();
     SavedFontSize = settings.readFontSize();
     PendingColor = settings.readForeColor();
@@ -172,7 +172,7 @@ void FontDialog::LoadFontDefaults()
 
 void FontDialog::SaveFontDefaults()
 {
-    const SettingsFile settings(m_context.programFolder);
+    const SettingsFile settings(m_context.folders);
     settings.writeForeColor(PendingColor);
     settings.writeFont(PendingFontName);
     settings.writeFontSize(PendingFontSize);

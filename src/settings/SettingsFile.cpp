@@ -40,13 +40,13 @@ std::optional<quint32> settingsColor(const QString& text)
     return static_cast<quint32>(value);
 }
 
-QString DefaultModulePath(const QString& programFolder)
+QString DefaultModulePath(const QString& languageFolder)
 {
-    return programFolder + QStringLiteral("/language/eng.lng");
+    return languageFolder + QStringLiteral("/eng.lng");
 }
 
-SettingsFile::SettingsFile(const QString& programFolder)
-    : m_programFolder(programFolder), m_file(programFolder + QStringLiteral("/qel2.ini"))
+SettingsFile::SettingsFile(const ReaderFolders& folders)
+    : m_defaultModule(DefaultModulePath(folders.languages)), m_file(folders.settings + QStringLiteral("/qel2.ini"))
 {
 }
 
@@ -74,7 +74,7 @@ QString SettingsFile::readForeColor() const
 QString SettingsFile::readLanguage() const
 {
     return m_file.read(QStringLiteral("Interface"), QStringLiteral("language"),
-                       DefaultModulePath(m_programFolder), kSettingsBuffer);
+                       m_defaultModule, kSettingsBuffer);
 }
 
 void SettingsFile::writeForeColor(const QString& value) const

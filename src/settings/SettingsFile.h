@@ -1,19 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/ReaderFolders.h"
 #include "settings/ProfileFile.h"
 
 #include <optional>
 
 namespace rubai {
 
-// qel2.ini in the program folder: the reader's text face, size and colour and the interface
+// qel2.ini in the settings folder: the reader's text face, size and colour and the interface
 // language, kept across runs. Sections are looked up as "general" and written as "General";
 // profile matching makes them one section.
 class SettingsFile final
 {
 public:
-    explicit SettingsFile(const QString& programFolder);
+    explicit SettingsFile(const ReaderFolders& folders);
 
     static QString defaultFontName();
     static QString defaultFontSize();
@@ -33,7 +34,7 @@ public:
     const QString& path() const { return m_file.path(); }
 
 private:
-    QString m_programFolder;
+    QString m_defaultModule;
     ProfileFile m_file;
 };
 
@@ -53,6 +54,6 @@ std::optional<double> pageFontSize(const QString& text);
 std::optional<quint32> settingsColor(const QString& text);
 
 // The language module used when none is remembered, and every batch's fallback.
-QString DefaultModulePath(const QString& programFolder);
+QString DefaultModulePath(const QString& languageFolder);
 
 } // namespace rubai

@@ -5,11 +5,14 @@
 #include "support/TempFiles.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include <unistd.h>
 
 namespace rubai {
 namespace {
@@ -101,7 +104,7 @@ TEST_F(SupportFiles, FirstStartMovesTheModulesAndLaterStartsLeaveThemAlone)
         test::writeBytes(path(QStringLiteral("language/") + name), "old");
     test::writeBytes(path(QStringLiteral("language/mine.lng")), "mine");
 
-    installSupportFiles(folder.path());
+    installSupportFiles(ReaderFolders::portable(folder.path(), folder.path()));
     for (const QString& name : shipped) {
         EXPECT_TRUE(QFile::exists(path(QStringLiteral("language/") + name))) << name.toStdString();
         EXPECT_FALSE(QFile::exists(path(name))) << name.toStdString();
@@ -113,12 +116,91 @@ TEST_F(SupportFiles, FirstStartMovesTheModulesAndLaterStartsLeaveThemAlone)
     // Second start: a reader's edited module stays; a newer one beside the program does not
     // replace it, but is removed all the same.
     test::writeBytes(path(QStringLiteral("language/eng.lng")), "edited");
-    installSupportFiles(folder.path());
+    installSupportFiles(ReaderFolders::portable(folder.path(), folder.path()));
     EXPECT_EQ(test::readBytes(path(QStringLiteral("language/eng.lng"))), "edited");
     test::writeBytes(path(QStringLiteral("eng.lng")), "newer");
-    installSupportFiles(folder.path());
+    installSupportFiles(ReaderFolders::portable(folder.path(), folder.path()));
     EXPECT_EQ(test::readBytes(path(QStringLiteral("language/eng.lng"))), "edited");
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("eng.lng"))));
+}
+
+// An installed program: <prefix>/bin and <prefix>/share/tarvil-rubai, both read-only to the
+// reader, with the XDG folders in a home of the test's own.
+class InstalledProgram : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(root.isValid());
+        QDir(root.path()).mkpath(QStringLiteral("usr/bin"));
+        QDir(root.path()).mkpath(QStringLiteral("usr/share/tarvil-rubai/language"));
+        QDir(root.path()).mkpath(QStringLiteral("work"));
+        for (const QString& name : shippedModuleNames())
+            test::writeBytes(at(QStringLiteral("usr/share/tarvil-rubai/language/") + name), "shipped " + name.toUtf8());
+        qputenv("XDG_CONFIG_HOME", at(QStringLiteral("config")).toUtf8());
+        qputenv("XDG_DATA_HOME", at(QStringLiteral("data")).toUtf8());
+    }
+    void TearDown() override
+    {
+        qunsetenv("XDG_CONFIG_HOME");
+        qunsetenv("XDG_DATA_HOME");
+    }
+    QString at(const QString& relative) const { return root.filePath(relative); }
+    QTemporaryDir root;
+};
+
+TEST_F(InstalledProgram, KeepsTheReadersFilesUnderTheXdgFoldersAndTheBookmarksInTheWorkingFolder)
+{
+    const ReaderFolders installed = readerFoldersFor(at(QStringLiteral("usr/bin")), at(QStringLiteral("work")));
+    EXPECT_EQ(installed.settings, at(QStringLiteral("config/tarvil-rubai")));
+    EXPECT_EQ(installed.languages, at(QStringLiteral("data/tarvil-rubai/language")));
+    EXPECT_EQ(installed.bookmarks, at(QStringLiteral("work")));
+    EXPECT_EQ(installed.helpFile, at(QStringLiteral("usr/share/tarvil-rubai/vorn.txt")));
+    EXPECT_FALSE(installed.movesShippedModules);
+
+    // A folder named bin with nothing shipped beside it is a portable copy like any other.
+    QDir(root.path()).mkpath(QStringLiteral("portable/bin"));
+    const QString portableFolder = at(QStringLiteral("portable/bin"));
+    const ReaderFolders portable = readerFoldersFor(portableFolder, at(QStringLiteral("work")));
+    EXPECT_EQ(portable.settings, portableFolder);
+    EXPECT_EQ(portable.languages, portableFolder + QStringLiteral("/language"));
+    EXPECT_EQ(portable.helpFile, portableFolder + QStringLiteral("/vorn.txt"));
+    EXPECT_TRUE(portable.movesShippedModules);
+}
+
+TEST_F(InstalledProgram, ReadOnlyFoldersSendTheFilesToTheXdgFolders)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may write in any folder";
+    QDir(root.path()).mkpath(QStringLiteral("readonly/language"));
+    const QString readOnly = at(QStringLiteral("readonly"));
+    QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const ReaderFolders folders = readerFoldersFor(readOnly, readOnly);
+    EXPECT_EQ(folders.settings, at(QStringLiteral("config/tarvil-rubai")));
+    EXPECT_EQ(folders.languages, at(QStringLiteral("data/tarvil-rubai/language")));
+    EXPECT_EQ(folders.bookmarks, at(QStringLiteral("data/tarvil-rubai"))); // the working folder is read-only too
+    EXPECT_EQ(folders.shippedModules, (QStringList{readOnly + QStringLiteral("/language"), readOnly}));
+    QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+TEST_F(InstalledProgram, SeedsTheReadersLanguageFolderAndLeavesTheInstalledFilesAndTheReadersEditsAlone)
+{
+    const ReaderFolders folders = readerFoldersFor(at(QStringLiteral("usr/bin")), at(QStringLiteral("work")));
+    installSupportFiles(folders);
+    EXPECT_TRUE(QFileInfo(folders.settings).isDir());
+    for (const QString& name : shippedModuleNames()) {
+        EXPECT_EQ(test::readBytes(folders.languages + QLatin1Char('/') + name), "shipped " + name.toUtf8());
+        EXPECT_TRUE(QFile::exists(at(QStringLiteral("usr/share/tarvil-rubai/language/") + name)));
+    }
+    // An upgrade brings a newer module; the reader's copy, edited or not, stays theirs.
+    test::writeBytes(folders.languages + QStringLiteral("/eng.lng"), "edited");
+    test::writeBytes(folders.languages + QStringLiteral("/mine.lng"), "mine");
+    test::writeBytes(at(QStringLiteral("usr/share/tarvil-rubai/language/eng.lng")), "newer");
+    QFile::remove(folders.languages + QStringLiteral("/de.lng"));
+    installSupportFiles(folders);
+    EXPECT_EQ(test::readBytes(folders.languages + QStringLiteral("/eng.lng")), "edited");
+    EXPECT_EQ(test::readBytes(folders.languages + QStringLiteral("/mine.lng")), "mine");
+    EXPECT_EQ(test::readBytes(folders.languages + QStringLiteral("/de.lng")), "shipped de.lng"); // put back
 }
 
 TEST(TipPlacement, ATipStaysOnTheScreenAndALargerOneStartsAtItsEdge)

@@ -195,7 +195,7 @@ TEST_F(ProfileFileTest, WriteToAnUnwritableFolderReportsFailure)
 TEST(SettingsFile, FontSaveOnAFreshFolderLaysOutTheFileInWriteOrder)
 {
     QTemporaryDir folder;
-    const SettingsFile settings(folder.path());
+    const SettingsFile settings(ReaderFolders::portable(folder.path(), folder.path()));
     EXPECT_EQ(settings.readFont(), QStringLiteral("PresentScript"));
     EXPECT_EQ(settings.readFontSize(), QStringLiteral("14"));
     EXPECT_EQ(settings.readForeColor(), QStringLiteral("0"));
