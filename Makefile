@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps configure clean
+.PHONY: run test build deps configure clean package check-package
 
 deps:
 	@scripts/install-deps
@@ -23,6 +23,15 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The Debian package, build/tarvil-rubai_<version>_<arch>.deb
+package: build
+	cmake --build $(BUILD_DIR) --target package
+
+# Builds the package and checks its files, its desktop entry and AppStream data, and the
+# installed program started from a read-only prefix (Xvfb, as an ordinary user).
+check-package: build
+	tests/package/check-package $(BUILD_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR)

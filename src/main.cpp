@@ -25,6 +25,8 @@ int main(int argc, char** argv)
 {
     using namespace rubai;
     QApplication app(argc, argv);
+    // Lets the desktop match the windows to the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tarvil.rubai"));
     const QString programFolder = QCoreApplication::applicationDirPath();
     QtPlatform platform(productName());
     const RubaiStore store;
