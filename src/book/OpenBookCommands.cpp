@@ -46,7 +46,12 @@ void OpenBook::defineCommands()
         m_context.platform.startProgram(m_context.workingFolder + QStringLiteral("/lang.exe"), {}, {});
     });
     m_commands.define(Op::Help, [this] {
-        m_context.platform.openExternal(m_context.folders.helpFile);
+        if (!m_context.platform.openExternal(m_context.folders.helpFile))
+            m_context.platform.messageBox(this,
+                                          QStringLiteral("Не удалось открыть файл справки:\r\n") +
+                                              m_context.folders.helpFile +
+                                              QStringLiteral("\r\n\r\nНет ни файла, ни программы, которая его покажет."),
+                                          QString(), MessageIcon::Exclamation);
     });
     m_commands.define(Op::CopySpread, [this] {
         m_context.platform.setClipboardText(leftPageText() + QStringLiteral("\r\n") + rightPageText());

@@ -155,7 +155,10 @@ void LanguageChooser::cmdApply_Click()
         m_context.platform.messageBox(this, lineBreakInNameMessage(), QString(), MessageIcon::Exclamation);
         return;
     }
-    SettingsFile(m_context.folders).writeLanguage(tf->text());
+    const SettingsFile settings(m_context.folders);
+    if (!settings.writeLanguage(tf->text()))
+        m_context.platform.messageBox(this, settingsNotSavedMessage(settings.path()), QString(),
+                                      MessageIcon::Exclamation);
     m_context.language->setLanguagePath(tf->text());
     m_context.language->ApplyLanguage();
     m_context.language->BuildPopupMenu();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/TextSave.h"
 
+#include "settings/WholeFile.h"
+
 #include "app/AppContext.h"
 #include "book/Reader.h"
 #include "output/TextLayouts.h"
@@ -30,7 +32,7 @@ SaveOutcome saveText(AppContext& context, QWidget* parent, const QString& title,
     const QString path = savedFilePath(*chosen);
     QSaveFile file(path);
     const QByteArray bytes = text.toUtf8();
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && commitWhole(file))
         return SaveOutcome::Saved;
     context.platform.messageBox(parent,
                                 QStringLiteral("Не удалось сохранить файл\r\n") + path + QStringLiteral("\r\n\r\n") +

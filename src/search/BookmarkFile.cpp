@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/BookmarkFile.h"
 
+#include "settings/WholeFile.h"
+
 #include "book/SpreadNavigation.h"
 #include "settings/ProfileText.h"
 
@@ -146,7 +148,7 @@ std::optional<QString> writeBookmarkFile(const QString& path, const QStringList&
             return reason;
         }
     }
-    if (!file.commit())
+    if (!commitWhole(file))
         return file.errorString();
     return std::nullopt;
 }

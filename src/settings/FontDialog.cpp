@@ -170,12 +170,14 @@ void FontDialog::LoadFontDefaults()
     PendingColor = settings.readForeColor();
 }
 
-void FontDialog::SaveFontDefaults()
+bool FontDialog::SaveFontDefaults()
 {
     const SettingsFile settings(m_context.folders);
-    settings.writeForeColor(PendingColor);
-    settings.writeFont(PendingFontName);
-    settings.writeFontSize(PendingFontSize);
+    // All three are tried: one that fails leaves the others saved.
+    const bool color = settings.writeForeColor(PendingColor);
+    const bool face = settings.writeFont(PendingFontName);
+    const bool size = settings.writeFontSize(PendingFontSize);
+    return color && face && size;
 }
 
 void FontDialog::cmbFont_Click(int index)
@@ -263,7 +265,9 @@ void FontDialog::cmdFontApply_Click()
             f.setStrikeOut(chkStrikethru->isChecked());
         });
     cmdFontApply->setEnabled(false);
-    SaveFontDefaults();
+    if (!SaveFontDefaults())
+        m_context.platform.messageBox(this, settingsNotSavedMessage(SettingsFile(m_context.folders).path()),
+                                      QString(), MessageIcon::Exclamation);
 }
 
 void FontDialog::cmdFontOriginal_Click()

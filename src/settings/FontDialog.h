@@ -36,7 +36,7 @@ private:
     void createControls();
     void Form_Load();
     void LoadFontDefaults();
-    void SaveFontDefaults();
+    bool SaveFontDefaults();
     void cmbFont_Click(int index);
     void chkUnderline_Click();
     void chkStrikethru_Click();

@@ -2,6 +2,7 @@
 #include "settings/ProfileFile.h"
 
 #include "settings/ProfileText.h"
+#include "settings/WholeFile.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -72,20 +73,37 @@ Line classify(QByteArray bytes, QByteArray terminator, bool firstLine)
 }
 
 // Calls visit(line) for every line in turn until it returns false.
+// Where the line starting at start ends: its text runs to contentEnd, the next line starts
+// at next. A line ends at LF, at CR LF, or at a CR alone, as files from old machines end them.
+struct LineBreak
+{
+    qsizetype contentEnd;
+    qsizetype next;
+};
+LineBreak lineBreakFrom(QByteArrayView bytes, qsizetype start, qsizetype end)
+{
+    const char* const first = bytes.data() + start;
+    const char* const last = bytes.data() + end;
+    const char* const found = std::find_if(first, last, [](char c) { return c == '\n' || c == '\r'; });
+    const qsizetype at = start + (found - first);
+    if (found == last)
+        return {end, end};
+    if (*found == '\r' && at + 1 < end && bytes[at + 1] == '\n')
+        return {at, at + 2};
+    return {at, at + 1};
+}
+
 template <typename Visit> void forEachLine(const QByteArray& bytes, Visit visit)
 {
     qsizetype start = 0;
     bool firstLine = true;
     while (start < bytes.size()) {
-        const qsizetype newline = bytes.indexOf('\n', start);
-        const bool last = newline < 0;
-        const bool crlf = !last && newline > start && bytes.at(newline - 1) == '\r';
-        const qsizetype end = last ? bytes.size() : (crlf ? newline - 1 : newline);
-        const QByteArray terminator = last ? QByteArray() : (crlf ? kLineEnd : QByteArrayLiteral("\n"));
-        if (!visit(classify(bytes.mid(start, end - start), terminator, firstLine)))
+        const LineBreak lineBreak = lineBreakFrom(bytes, start, bytes.size());
+        const QByteArray terminator = bytes.mid(lineBreak.contentEnd, lineBreak.next - lineBreak.contentEnd);
+        if (!visit(classify(bytes.mid(start, lineBreak.contentEnd - start), terminator, firstLine)))
             return;
         firstLine = false;
-        start = last ? bytes.size() : newline + 1;
+        start = lineBreak.next;
     }
 }
 
@@ -196,8 +214,13 @@ bool ProfileFile::write(const QString& section, const QString& key, const QStrin
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(bytes);
-    return file.commit();
+    // A write the disk refused must not be committed: the file would be replaced by a short
+    // or empty one.
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return commitWhole(file);
 }
 
 namespace {
@@ -225,15 +248,10 @@ bool isWantedName(QByteArrayView nameBytes, const QByteArray& wanted)
 template <typename Visit> void forEachLineView(QByteArrayView bytes, qsizetype start, qsizetype end, Visit visit)
 {
     while (start < end) {
-        qsizetype next = bytes.indexOf('\n', start);
-        if (next < 0 || next > end)
-            next = end;
-        qsizetype lineEnd = next;
-        if (lineEnd > start && bytes.at(lineEnd - 1) == '\r' && next < end)
-            --lineEnd;
-        if (!visit(bytes.sliced(start, lineEnd - start), start))
+        const LineBreak lineBreak = lineBreakFrom(bytes, start, end);
+        if (!visit(bytes.sliced(start, lineBreak.contentEnd - start), start))
             return;
-        start = next + 1;
+        start = lineBreak.next;
     }
 }
 
@@ -272,9 +290,7 @@ ProfileSnapshot::ProfileSnapshot(const QString& path)
         keeping = std::none_of(m_sections.begin(), m_sections.end(),
                                [&name](const Section& seen) { return seen.foldedName == name; });
         if (keeping) {
-            const qsizetype next = all.indexOf('\n', lineStart);
-            const qsizetype body = next < 0 ? all.size() : next + 1;
-            m_sections.push_back({name, body, all.size()});
+            m_sections.push_back({name, lineBreakFrom(all, lineStart, all.size()).next, all.size()});
         }
         return true;
     });

@@ -40,6 +40,13 @@ std::optional<quint32> settingsColor(const QString& text)
     return static_cast<quint32>(value);
 }
 
+QString settingsNotSavedMessage(const QString& path)
+{
+    return QStringLiteral("Не удалось сохранить настройки в файл\r\n") + path +
+           QStringLiteral("\r\n\r\nВыбранное действует, пока программа открыта, но при следующем запуске "
+                          "будет прежним. Проверьте, есть ли место на диске и можно ли писать в эту папку.");
+}
+
 QString DefaultModulePath(const QString& languageFolder)
 {
     return languageFolder + QStringLiteral("/eng.lng");
@@ -77,24 +84,24 @@ QString SettingsFile::readLanguage() const
                        m_defaultModule, kSettingsBuffer);
 }
 
-void SettingsFile::writeForeColor(const QString& value) const
+bool SettingsFile::writeForeColor(const QString& value) const
 {
-    m_file.write(QStringLiteral("FontColor"), QStringLiteral("ForeColor"), value);
+    return m_file.write(QStringLiteral("FontColor"), QStringLiteral("ForeColor"), value);
 }
 
-void SettingsFile::writeFont(const QString& value) const
+bool SettingsFile::writeFont(const QString& value) const
 {
-    m_file.write(QStringLiteral("General"), QStringLiteral("Font"), value);
+    return m_file.write(QStringLiteral("General"), QStringLiteral("Font"), value);
 }
 
-void SettingsFile::writeFontSize(const QString& value) const
+bool SettingsFile::writeFontSize(const QString& value) const
 {
-    m_file.write(QStringLiteral("General"), QStringLiteral("FontSize"), value);
+    return m_file.write(QStringLiteral("General"), QStringLiteral("FontSize"), value);
 }
 
-void SettingsFile::writeLanguage(const QString& value) const
+bool SettingsFile::writeLanguage(const QString& value) const
 {
-    m_file.write(QStringLiteral("Interface"), QStringLiteral("language"), value);
+    return m_file.write(QStringLiteral("Interface"), QStringLiteral("language"), value);
 }
 
 } // namespace rubai

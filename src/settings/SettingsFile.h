@@ -26,10 +26,11 @@ public:
     QString readForeColor() const;
     QString readLanguage() const; // the default is the program's own eng.lng
 
-    void writeForeColor(const QString& value) const;
-    void writeFont(const QString& value) const;
-    void writeFontSize(const QString& value) const;
-    void writeLanguage(const QString& value) const;
+    // Each write is whole or not at all; false when the file could not be written.
+    bool writeForeColor(const QString& value) const;
+    bool writeFont(const QString& value) const;
+    bool writeFontSize(const QString& value) const;
+    bool writeLanguage(const QString& value) const;
 
     const QString& path() const { return m_file.path(); }
 
@@ -37,6 +38,9 @@ private:
     QString m_defaultModule;
     ProfileFile m_file;
 };
+
+// What the reader is told when a choice could not be kept in the settings file at path.
+QString settingsNotSavedMessage(const QString& path);
 
 // A number as the settings file holds it: the locale's syntax first, then the plain one.
 std::optional<double> settingsNumber(const QString& text);

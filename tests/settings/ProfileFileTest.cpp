@@ -68,7 +68,7 @@ TEST_F(ProfileFileTest, ReadsByTheProfileRules)
         {"a line with no name before its equals sign is no key", "[g]\n  =x\nFont=A\n", "g", "Font",
          QStringLiteral("A")},
         {"a section header without its bracket", "[g\nFont=A\n", "g", "Font", QStringLiteral("A")},
-        {"a lone CR stays inside a line", "[g]\rFont=A\n", "g", "Font", QStringLiteral("default")},
+        {"a lone CR ends a line, as on old machines", "[g]\rFont=A\r", "g", "Font", QStringLiteral("A")},
         {"an empty quoted value is empty", "[g]\nFont=\"\"\n", "g", "Font", QString()},
         {"and in single quotes", "[g]\nFont=''\n", "g", "Font", QString()},
     };
