@@ -39,13 +39,16 @@ int main(int argc, char** argv)
     // 2.
     const auto [major, minor] = systemVersionFrom(QSysInfo::kernelVersion());
 
+    const InstanceLock instanceLock(programTitle());
     std::unique_ptr<OpenBook> book;
     std::unique_ptr<InstanceListener> listener;
     // 3. Any fault from here until the splash is up ends the start with the
     // already-running message.
     try {
-        // 4.
-        if (FindRunningInstance(programTitle())) {
+        // 4. Of copies started together, the one holding the lock goes on; the others ask it
+        // to show itself (once it listens) and end.
+        const bool anotherStarting = !instanceLock.isHeld();
+        if (FindRunningInstance(programTitle()) || anotherStarting) {
             const Refusal message = alreadyRunningMessage();
             platform.messageBox(nullptr, message.text, message.title, MessageIcon::Information);
             return 0;

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -93,6 +94,21 @@ bool FindRunningInstance(const QString& programTitle)
     }
     return socket.readLine() == kFound;
 }
+
+InstanceLock::InstanceLock(const QString& programTitle)
+{
+    const QString name = instanceSocketName(programTitle);
+    if (name.isEmpty())
+        return;
+    m_lock = std::make_unique<QLockFile>(name + QStringLiteral(".lock"));
+    // Only a dead holder makes the lock stale, never its age: a copy may run for days.
+    m_lock->setStaleLockTime(0);
+    m_refused = !m_lock->tryLock(0);
+}
+
+InstanceLock::~InstanceLock() = default;
+
+bool InstanceLock::isHeld() const { return !m_refused; }
 
 InstanceListener::InstanceListener(const QString& programTitle, QWidget* mainWindow, QObject* parent)
     : QObject(parent), m_programTitle(programTitle), m_mainWindow(mainWindow),

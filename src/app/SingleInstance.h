@@ -5,7 +5,10 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
 class QLocalServer;
+class QLockFile;
 class QWidget;
 
 namespace rubai {
@@ -32,6 +35,25 @@ QWidget* windowToBringForward(QWidget* mainWindow);
 
 // Asks a running copy to show itself; true when one did.
 bool FindRunningInstance(const QString& programTitle);
+
+// Held from the start of a run to its end, so that of copies started at the same instant
+// exactly one goes on: the others find it taken even while that one is still on its splash
+// and not listening yet. A lock left by a copy that died is taken over.
+class InstanceLock final
+{
+public:
+    explicit InstanceLock(const QString& programTitle);
+    ~InstanceLock();
+    Q_DISABLE_COPY_MOVE(InstanceLock)
+
+    // True also when there is no private folder to hold the lock: the program then runs
+    // without the check, as it does without the socket.
+    bool isHeld() const;
+
+private:
+    std::unique_ptr<QLockFile> m_lock;
+    bool m_refused = false;
+};
 
 class InstanceListener final : public QObject
 {
