@@ -3,6 +3,7 @@
 
 #include "platform/StoredPicture.h"
 
+#include <QGuiApplication>
 #include <QPixmap>
 
 namespace rubai {
@@ -15,10 +16,13 @@ constexpr int kPointerHotSpotY = 1;
 
 QCursor linkPointer()
 {
-    const QPixmap picture = QPixmap::fromImage(storedPicture(QStringLiteral(":/images/pointer.raw")));
+    // The finest screen the pointer may cross decides, as it does for the desktop's own.
+    const QPixmap picture = QPixmap::fromImage(
+        storedPicture(QStringLiteral(":/images/pointer.raw"), qGuiApp->devicePixelRatio()));
     if (picture.isNull())
         return QCursor(Qt::PointingHandCursor);
-    // The hot spot sits on the tip of the pointing finger.
+    // The hot spot sits on the tip of the pointing finger, in the pointer's own points
+    // whatever its density.
     return QCursor(picture, kPointerHotSpotX, kPointerHotSpotY);
 }
 

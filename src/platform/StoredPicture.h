@@ -11,4 +11,16 @@ namespace rubai {
 // image when the resource is missing or not in that form.
 QImage storedPicture(const QString& resourcePath);
 
+// The pictures come in two sets: one pixel to a point, and a twin drawn at twice the
+// resolution ("NAME@2x.EXT") for screens that show more than one pixel to a point. Only such
+// a screen opens the twins, so an ordinary one reads nothing more than before.
+int pictureDensity(qreal devicePixelRatio);
+QString pictureAtDensity(const QString& resourcePath, int density);
+
+// The stored picture for a screen of this pixel ratio, marked with its density so that it
+// lays out at the size of the ordinary one; the ordinary one if the twin is missing. The
+// twin is a copy (Qt copies an image over read-only data to mark it), which only a finer
+// screen pays for.
+QImage storedPicture(const QString& resourcePath, qreal devicePixelRatio);
+
 } // namespace rubai
