@@ -27,7 +27,7 @@ QPixmap splashPicture(qreal devicePixelRatio)
 {
     const QString ordinary = QStringLiteral(":/images/splash.png");
     const int density = pictureDensity(devicePixelRatio);
-    if (density > 1) {
+    if (density > 1 && openFinerPictures()) {
         QPixmap twin(pictureAtDensity(ordinary, density), "PNG");
         if (!twin.isNull()) {
             twin.setDevicePixelRatio(density);

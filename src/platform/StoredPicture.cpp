@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/StoredPicture.h"
 
+#include <QCoreApplication>
 #include <QResource>
 #include <QtEndian>
 
@@ -42,10 +43,17 @@ QString pictureAtDensity(const QString& resourcePath, int density)
     return path.insert(dot, QStringLiteral("@%1x").arg(density));
 }
 
+bool openFinerPictures()
+{
+    static const bool open =
+        QResource::registerResource(QCoreApplication::applicationDirPath() + QStringLiteral("/pictures@2x.rcc"));
+    return open;
+}
+
 QImage storedPicture(const QString& resourcePath, qreal devicePixelRatio)
 {
     const int density = pictureDensity(devicePixelRatio);
-    if (density > 1) {
+    if (density > 1 && openFinerPictures()) {
         QImage twin = storedPicture(pictureAtDensity(resourcePath, density));
         if (!twin.isNull()) {
             twin.setDevicePixelRatio(density);

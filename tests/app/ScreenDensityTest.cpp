@@ -13,10 +13,6 @@
 #include <QFile>
 #include <QResource>
 
-#include <unistd.h>
-
-#include <optional>
-
 namespace rubai {
 namespace {
 
@@ -33,38 +29,12 @@ qint64 area(const QRegion& region)
     return points;
 }
 
-// Of the memory pages under a resource's bytes, how many this process has mapped in: none
-// for a picture nobody has read. The system maps a page's neighbours along with it (runs of
-// a few hundred KB here, as the file was read in), so the pages within 512 KB of either
-// end, which share their neighbourhood with other resources, are not counted. Nothing when
-// the page map cannot be read.
-struct Residence
+// Whether this process has the file of the finer pictures mapped (each registered resource
+// file is, whole).
+bool finerPicturesMapped()
 {
-    int mapped = 0;
-    int pages = 0;
-};
-
-std::optional<Residence> residence(const QString& resourcePath)
-{
-    const QResource resource(resourcePath);
-    QFile pageMap(QStringLiteral("/proc/self/pagemap"));
-    if (!resource.data() || !pageMap.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const auto pageSize = static_cast<quintptr>(sysconf(_SC_PAGESIZE));
-    const auto begin = reinterpret_cast<quintptr>(resource.data());
-    const quintptr around = 512 * 1024 / pageSize;
-    const quintptr first = begin / pageSize + around;
-    const quintptr last = (begin + static_cast<quintptr>(resource.size()) - 1) / pageSize - around;
-    Residence counted;
-    for (quintptr page = first; page <= last; ++page) {
-        quint64 entry = 0;
-        if (!pageMap.seek(static_cast<qint64>(page * sizeof entry)) ||
-            pageMap.read(reinterpret_cast<char*>(&entry), sizeof entry) != sizeof entry)
-            return std::nullopt;
-        ++counted.pages;
-        counted.mapped += (entry >> 63) != 0 ? 1 : 0; // bit 63: present
-    }
-    return counted;
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/pictures@2x.rcc");
 }
 
 class ScreenDensity : public test::StartedBook
@@ -155,8 +125,9 @@ TEST_F(ScreenDensity, TheMenusCaptionStripIsPaintedAtTheScreensDensity)
     EXPECT_EQ(strip.size(), QSize(18, length + 1) * density);
 }
 
-TEST_F(ScreenDensity, TheFinerPicturesAreReadOnlyOnAFinerScreen)
+TEST_F(ScreenDensity, TheFinerPicturesAreOpenedOnlyOnAFinerScreen)
 {
+    ASSERT_TRUE(QFile::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/pictures@2x.rcc")));
     Tooltips tips;
     SplashWindow splash(tips, {});
     splash.show();
@@ -164,24 +135,10 @@ TEST_F(ScreenDensity, TheFinerPicturesAreReadOnlyOnAFinerScreen)
     (void)picture()->grab();
     QCoreApplication::processEvents();
 
-    // The open book's twin, five megabytes; the splash's and the pointer's are too small for
-    // the count, and the tests above show which picture each window holds.
-    const QString book = QStringLiteral(":/images/openbook@2x.raw");
-    const auto before = residence(book);
-    if (!before)
-        GTEST_SKIP() << "the page map cannot be read";
-    ASSERT_GT(before->pages, 500);
-    EXPECT_EQ(before->mapped, density == 1 ? 0 : before->pages);
-
-    // The count sees a read when there is one.
-    const QResource twin(book);
-    unsigned sum = 0;
-    for (qint64 i = 0; i < twin.size(); i += 512)
-        sum += twin.data()[i];
-    EXPECT_GT(sum, 0u);
-    const auto after = residence(book);
-    ASSERT_TRUE(after);
-    EXPECT_EQ(after->mapped, after->pages);
+    const bool finer = density > 1;
+    EXPECT_EQ(finerPicturesMapped(), finer);
+    for (const char* twin : {":/images/openbook@2x.raw", ":/images/pointer@2x.raw", ":/images/splash@2x.png"})
+        EXPECT_EQ(QResource(QLatin1String(twin)).isValid(), finer) << twin;
 }
 
 } // namespace
