@@ -21,9 +21,12 @@ QCursor linkPointer()
         storedPicture(QStringLiteral(":/images/pointer.raw"), qGuiApp->devicePixelRatio()));
     if (picture.isNull())
         return QCursor(Qt::PointingHandCursor);
-    // The hot spot sits on the tip of the pointing finger, in the pointer's own points
-    // whatever its density.
-    return QCursor(picture, kPointerHotSpotX, kPointerHotSpotY);
+    // The hot spot sits on the tip of the pointing finger. Qt takes it in points, but its X11
+    // platform (Qt 6.4) hands it to the X server unconverted beside the picture's own pixels,
+    // so there it is given in those pixels.
+    const int pixelsToPoint =
+        QGuiApplication::platformName() == QLatin1String("xcb") ? qRound(picture.devicePixelRatio()) : 1;
+    return QCursor(picture, kPointerHotSpotX * pixelsToPoint, kPointerHotSpotY * pixelsToPoint);
 }
 
 } // namespace rubai
