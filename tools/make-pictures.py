@@ -5,6 +5,9 @@
     splash.png    the closed book shown while the reader starts (324 x 465, RGBA)
     pointer.png   the hand over clickable labels (32 x 32, RGBA)
 
+and each of them again as NAME@2x.png, the same drawing on twice as many
+pixels each way, for screens that show two pixels to one.
+
 Everything is drawn here from shapes and seeded noise, so running the script
 again writes the same files byte for byte (with the same Pillow and numpy).
 It needs the Debian packages python3-pil and python3-numpy and the fonts of
@@ -47,41 +50,52 @@ SPLASH_TRANSPARENT = (10000, 11000)
 LIGHTEST_ALLOWED_UNDER_TEXT = 160
 
 
-def make_openbook():
-    image = to_image(openbook.render())
-    assert image.size == (openbook.WIDTH, openbook.HEIGHT) and image.mode == "RGB"
+# Pictures for screens of two pixels to one: the same drawings at density 2.
+DENSITIES = (1, 2)
+
+
+def file_name(stem, density):
+    return f"{stem}.png" if density == 1 else f"{stem}@{density}x.png"
+
+
+def make_openbook(d):
+    image = to_image(openbook.render(d))
+    assert image.size == (openbook.WIDTH * d, openbook.HEIGHT * d) and image.mode == "RGB"
     luma = np.asarray(image.convert("L"), dtype=np.int32)
     for x0, y0, x1, y1 in openbook.TEXT_AREAS:
-        darkest = int(luma[y0:y1 + 1, x0:x1 + 1].min())
+        darkest = int(luma[y0 * d:(y1 + 1) * d, x0 * d:(x1 + 1) * d].min())
         assert darkest >= LIGHTEST_ALLOWED_UNDER_TEXT, (x0, y0, x1, y1, darkest)
     return image
 
 
-def make_splash():
-    colour, opaque = splash.render()
+def make_splash(d):
+    colour, opaque = splash.render(d)
     pixels = splash.finish(colour, opaque)
     image = Image.fromarray(pixels, "RGBA")
-    assert image.size == (splash.WIDTH, splash.HEIGHT)
+    assert image.size == (splash.WIDTH * d, splash.HEIGHT * d)
     alpha = pixels[:, :, 3]
     assert set(np.unique(alpha).tolist()) <= {0, 255}, "splash has partial alpha"
     opaque = alpha == 255
     assert not np.any(opaque & (pixels[:, :, :3].max(axis=2) == 0)), "splash has pure black"
     transparent = int((~opaque).sum())
     low, high = SPLASH_TRANSPARENT
-    assert low <= transparent <= high, f"splash cuts away {transparent} pixels"
+    assert low * d * d <= transparent <= high * d * d, f"splash cuts away {transparent} pixels"
     # The cut must follow the outline only: a margin inside it stays whole.
-    assert opaque[30:-30, 30:-30].all(), "splash has holes inside the book"
-    print(f"splash.png: {transparent} transparent pixels")
+    margin = 30 * d
+    assert opaque[margin:-margin, margin:-margin].all(), "splash has holes inside the book"
+    print(f"{file_name('splash', d)}: {transparent} transparent pixels")
     return image
 
 
-def make_pointer():
-    image = pointer.render()
-    assert image.size == (pointer.SIZE, pointer.SIZE) and image.mode == "RGBA"
+def make_pointer(d):
+    image = pointer.render(d)
+    assert image.size == (pointer.SIZE * d, pointer.SIZE * d) and image.mode == "RGBA"
     hx, hy = pointer.HOTSPOT
-    assert image.getpixel((hx, hy))[3] == 255, "pointer hotspot is not on the fingertip"
-    assert image.getpixel((hx, hy - 1))[3] == 0, "pointer hotspot is not on the fingertip"
-    print(f"pointer.png: hotspot {hx},{hy}")
+    # The pixel at the hotspot is the fingertip (at density 2 the rounded tip
+    # only nearly covers it) and the one above it is clear.
+    assert image.getpixel((hx * d, hy * d))[3] >= 240, "pointer hotspot is not on the fingertip"
+    assert image.getpixel((hx * d, hy * d - 1))[3] == 0, "pointer hotspot is not on the fingertip"
+    print(f"{file_name('pointer', d)}: hotspot {hx},{hy}")
     return image
 
 
@@ -93,11 +107,11 @@ def encode(image):
 
 def main(argv):
     check = "--check" in argv[1:]
-    pictures = {
-        "openbook.png": make_openbook(),
-        "splash.png": make_splash(),
-        "pointer.png": make_pointer(),
-    }
+    pictures = {}
+    for d in DENSITIES:
+        pictures[file_name("openbook", d)] = make_openbook(d)
+        pictures[file_name("splash", d)] = make_splash(d)
+        pictures[file_name("pointer", d)] = make_pointer(d)
     stale = []
     for name, image in pictures.items():
         path = OUTPUT / name

@@ -4,6 +4,7 @@
 #include "app/ProductIdentity.h"
 #include "app/RegionFromPicture.h"
 #include "app/Tooltips.h"
+#include "platform/StoredPicture.h"
 #include "platform/Twips.h"
 
 #include <QKeyEvent>
@@ -17,6 +18,26 @@ QString splashTipText()
     return productName() + QStringLiteral("\r\nКликните левой кнопкой мыши,\r\n"
                                           "или нажмите ESC для продолжения...");
 }
+
+namespace {
+
+// The closed book for a screen of this pixel ratio: a finer screen gets the picture drawn at
+// twice the resolution, laid out at the size of the ordinary one.
+QPixmap splashPicture(qreal devicePixelRatio)
+{
+    const QString ordinary = QStringLiteral(":/images/splash.png");
+    const int density = pictureDensity(devicePixelRatio);
+    if (density > 1 && openFinerPictures()) {
+        QPixmap twin(pictureAtDensity(ordinary, density), "PNG");
+        if (!twin.isNull()) {
+            twin.setDevicePixelRatio(density);
+            return twin;
+        }
+    }
+    return QPixmap(ordinary, "PNG");
+}
+
+} // namespace
 
 SplashWindow::SplashWindow(Tooltips& tooltips, std::function<void()> openMainWindow)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_tooltips(tooltips),
@@ -33,8 +54,8 @@ SplashWindow::SplashWindow(Tooltips& tooltips, std::function<void()> openMainWin
     QPalette ground = pic->palette();
     ground.setColor(QPalette::Window, Qt::black);
     pic->setPalette(ground);
-    pic->setPixmap(QPixmap(QStringLiteral(":/images/splash.png"), "PNG"));
-    pic->resize(pic->pixmap().isNull() ? size() : pic->pixmap().size());
+    pic->setPixmap(splashPicture(devicePixelRatio()));
+    pic->resize(pic->pixmap().isNull() ? size() : pic->pixmap().deviceIndependentSize().toSize());
     Form_Load();
 }
 

@@ -9,7 +9,8 @@
 
 namespace rubai {
 
-BookPicture::BookPicture(QWidget* parent) : QWidget(parent), m_picture(storedPicture(QStringLiteral(":/images/openbook.raw")))
+BookPicture::BookPicture(QWidget* parent)
+    : QWidget(parent), m_picture(storedPicture(QStringLiteral(":/images/openbook.raw"), devicePixelRatio()))
 {
     setFocusPolicy(Qt::StrongFocus);
 }

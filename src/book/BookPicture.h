@@ -14,7 +14,11 @@ class BookPicture final : public QWidget
     Q_DISABLE_COPY_MOVE(BookPicture)
 
 public:
+    // The picture is the one drawn for the screen's pixel density, as the screen is when the
+    // window is made.
     explicit BookPicture(QWidget* parent = nullptr);
+
+    const QImage& picture() const { return m_picture; }
 
 signals:
     void pressed(Qt::MouseButton button, QPoint globalPosition);

@@ -50,7 +50,8 @@ double SidebarMenu::SidebarLength() const
 QImage SidebarMenu::DrawSidebar() const
 {
     const int length = static_cast<int>(std::nearbyint(SidebarLength()));
-    return turnCaption(paintCaption(m_title ? m_title() : QString(), length, systemCaptionStyle(this)));
+    return turnCaption(paintCaption(m_title ? m_title() : QString(), length, systemCaptionStyle(this),
+                                    devicePixelRatio()));
 }
 
 void SidebarMenu::paintEvent(QPaintEvent* event)

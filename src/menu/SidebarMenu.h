@@ -20,7 +20,8 @@ public:
     // The strip's length for this menu as laid out now (see sidebarLength()).
     double SidebarLength() const;
 
-    // The strip as it is painted: 18 pixels wide, SidebarLength() + 1 high.
+    // The strip as it is painted: 18 points wide, SidebarLength() + 1 high, at the menu's
+    // pixel ratio.
     QImage DrawSidebar() const;
 
 protected:

@@ -3,6 +3,7 @@
 
 #include "platform/StoredPicture.h"
 
+#include <QGuiApplication>
 #include <QPixmap>
 
 namespace rubai {
@@ -15,11 +16,17 @@ constexpr int kPointerHotSpotY = 1;
 
 QCursor linkPointer()
 {
-    const QPixmap picture = QPixmap::fromImage(storedPicture(QStringLiteral(":/images/pointer.raw")));
+    // The finest screen the pointer may cross decides, as it does for the desktop's own.
+    const QPixmap picture = QPixmap::fromImage(
+        storedPicture(QStringLiteral(":/images/pointer.raw"), qGuiApp->devicePixelRatio()));
     if (picture.isNull())
         return QCursor(Qt::PointingHandCursor);
-    // The hot spot sits on the tip of the pointing finger.
-    return QCursor(picture, kPointerHotSpotX, kPointerHotSpotY);
+    // The hot spot sits on the tip of the pointing finger. Qt takes it in points, but its X11
+    // platform (Qt 6.4) hands it to the X server unconverted beside the picture's own pixels,
+    // so there it is given in those pixels.
+    const int pixelsToPoint =
+        QGuiApplication::platformName() == QLatin1String("xcb") ? qRound(picture.devicePixelRatio()) : 1;
+    return QCursor(picture, kPointerHotSpotX * pixelsToPoint, kPointerHotSpotY * pixelsToPoint);
 }
 
 } // namespace rubai

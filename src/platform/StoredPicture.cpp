@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/StoredPicture.h"
 
+#include <QCoreApplication>
 #include <QResource>
 #include <QtEndian>
 
@@ -21,6 +22,45 @@ QImage storedPicture(const QString& resourcePath)
         return {};
     return QImage(bytes + kHeader, static_cast<int>(width), static_cast<int>(height),
                   static_cast<qsizetype>(width) * 4, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+}
+
+int pictureDensity(qreal devicePixelRatio)
+{
+    // A ratio between one and two (1.25, 1.5) gets the finer set drawn a little smaller:
+    // sharper than the ordinary one drawn larger.
+    return devicePixelRatio > 1.0 ? 2 : 1;
+}
+
+QString pictureAtDensity(const QString& resourcePath, int density)
+{
+    if (density <= 1)
+        return resourcePath;
+    const qsizetype slash = resourcePath.lastIndexOf(QLatin1Char('/'));
+    qsizetype dot = resourcePath.lastIndexOf(QLatin1Char('.'));
+    if (dot <= slash)
+        dot = resourcePath.size();
+    QString path = resourcePath;
+    return path.insert(dot, QStringLiteral("@%1x").arg(density));
+}
+
+bool openFinerPictures()
+{
+    static const bool open =
+        QResource::registerResource(QCoreApplication::applicationDirPath() + QStringLiteral("/pictures@2x.rcc"));
+    return open;
+}
+
+QImage storedPicture(const QString& resourcePath, qreal devicePixelRatio)
+{
+    const int density = pictureDensity(devicePixelRatio);
+    if (density > 1 && openFinerPictures()) {
+        QImage twin = storedPicture(pictureAtDensity(resourcePath, density));
+        if (!twin.isNull()) {
+            twin.setDevicePixelRatio(density);
+            return twin;
+        }
+    }
+    return storedPicture(resourcePath);
 }
 
 } // namespace rubai

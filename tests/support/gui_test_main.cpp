@@ -17,6 +17,12 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     qputenv("LC_ALL", QByteArrayLiteral("ru_RU.UTF-8"));
+    // The screen's pixels to a point are the test's to choose, not the caller's environment's.
+#ifdef RUBAI_TEST_SCALE_FACTOR
+    qputenv("QT_SCALE_FACTOR", QByteArrayLiteral(RUBAI_TEST_SCALE_FACTOR));
+#else
+    qunsetenv("QT_SCALE_FACTOR");
+#endif
     // Whatever Qt keeps of its own (dialog settings, caches) and what the program writes for
     // the reader (exported documents) goes to a folder of the test's, never into the home
     // folder of whoever runs the tests.

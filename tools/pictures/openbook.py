@@ -55,8 +55,9 @@ def sheet_steps(seed):
 STEPS = {-1: sheet_steps(7), 1: sheet_steps(11)}
 
 
-def sheet_coverage(yy, xx, side, index):
+def sheet_coverage(yy, xx, side, index, density=1):
     """Antialiased coverage of one sheet of a page block (0 = lowest)."""
+    d = density
     block = LEFT_BLOCK if side < 0 else RIGHT_BLOCK
     f = index / (SHEETS - 1)
     fore = block["outer"] + (block["top"] - block["outer"]) * STEPS[side][index]
@@ -68,20 +69,20 @@ def sheet_coverage(yy, xx, side, index):
     top = PAGE_TOP + dip(xx) - spread
     bottom = PAGE_BOTTOM - dip(xx) + spread
     if side < 0:
-        across = np.clip(xx - (fore - bow) + 0.5, 0, 1) * np.clip(SPINE - xx + 0.5, 0, 1)
+        across = np.clip((xx - (fore - bow)) * d + 0.5, 0, 1) * np.clip((SPINE - xx) * d + 0.5, 0, 1)
         edge = xx - (fore - bow)
     else:
-        across = np.clip((fore + bow) - xx + 0.5, 0, 1) * np.clip(xx - SPINE + 0.5, 0, 1)
+        across = np.clip(((fore + bow) - xx) * d + 0.5, 0, 1) * np.clip((xx - SPINE) * d + 0.5, 0, 1)
         edge = (fore + bow) - xx
-    down = np.clip(yy - top + 0.5, 0, 1) * np.clip(bottom - yy + 0.5, 0, 1)
+    down = np.clip((yy - top) * d + 0.5, 0, 1) * np.clip((bottom - yy) * d + 0.5, 0, 1)
     # Round the outer corners of each sheet a little.
     corner_r = 3.0
     cx = np.clip(edge, None, corner_r) - corner_r
     cy_top = np.clip(yy - top, None, corner_r) - corner_r
     cy_bot = np.clip(bottom - yy, None, corner_r) - corner_r
     round_cut = np.minimum(
-        np.clip(corner_r - np.hypot(cx, cy_top) + 0.5, 0, 1),
-        np.clip(corner_r - np.hypot(cx, cy_bot) + 0.5, 0, 1),
+        np.clip((corner_r - np.hypot(cx, cy_top)) * d + 0.5, 0, 1),
+        np.clip((corner_r - np.hypot(cx, cy_bot)) * d + 0.5, 0, 1),
     )
     cov = across * down * round_cut
     return cov, edge, yy - top, bottom - yy
@@ -115,9 +116,9 @@ def ribbon_across(yy, xx):
     return (xx - ribbon_centre(yy)) / RIBBON["width"] + 0.5
 
 
-def ribbon_coverage(yy, xx):
+def ribbon_coverage(yy, xx, density=1):
     half = RIBBON["width"] / 2
-    d = np.abs(xx - ribbon_centre(yy)) - half
+    d = (np.abs(xx - ribbon_centre(yy)) - half) * density
     # It narrows to nothing where it disappears into the fold.
     emerge = smoothstep(RIBBON["y_start"], RIBBON["y_start"] + 25, yy)
     return np.clip(0.5 - d, 0, 1) * emerge * (yy > RIBBON["y_start"])
@@ -130,7 +131,7 @@ def warm_shadow(light):
     return np.clip(1 - dark * np.array([0.86, 1.0, 1.2]), 0, 1)
 
 
-def clasp_shape(side):
+def clasp_shape(side, density=1):
     """Coverage of one brass clasp plate, the line engraved round it and its
     rivets.  Drawn for the right edge and mirrored for the left one."""
     y0, y1 = CLASP_Y
@@ -156,7 +157,7 @@ def clasp_shape(side):
                 xa, xb = sorted((mirror(650.0), mirror(657.5)))
                 draw.rounded_rectangle([s(xa), s(cy - 7), s(xb), s(cy + 7)],
                                        radius=s(3.0), fill=255)
-        return coverage((WIDTH, HEIGHT), 4, paint)
+        return coverage((WIDTH, HEIGHT), 4, paint, density)
 
     def rivets(draw, s):
         for y, r in ((y0 + 18, 2.6), (y1 - 18, 2.6), (cy, 5.0)):
@@ -165,32 +166,34 @@ def clasp_shape(side):
 
     mask = plate(0)
     groove = np.clip(plate(2.2) - plate(3.2), 0, 1)
-    bosses = coverage((WIDTH, HEIGHT), 4, rivets)
+    bosses = coverage((WIDTH, HEIGHT), 4, rivets, density)
     return mask, groove, bosses
 
 
-def render():
+def render(density=1):
+    """The picture at `density` raster pixels to a picture pixel."""
+    d = density
     rng = np.random.default_rng(20240611)
-    yy, xx = pixel_grid(WIDTH, HEIGHT)
-    shape = (HEIGHT, WIDTH)
+    yy, xx = pixel_grid(WIDTH, HEIGHT, d)
+    shape = (HEIGHT * d, WIDTH * d)
 
     # --- The table -----------------------------------------------------------
-    picture = dark_wood(shape, rng, seams=(4.5,))
+    picture = dark_wood(shape, rng, seams=(4.5,), density=d)
     centre_dist = np.hypot((xx - WIDTH / 2) / WIDTH, (yy - HEIGHT / 2) / HEIGHT)
     picture *= (1 - 0.45 * smoothstep(0.25, 0.75, centre_dist))[:, :, None]
 
     # --- The covers ------------------------------------------------------------
     x0, y0, x1, y1 = COVER
     cover_d = rounded_rect_distance(xx, yy, x0, y0, x1, y1, 7.0)
-    cover = np.clip(0.5 - cover_d, 0, 1)
-    shadow = blur(shift(cover, 5, 3), 7.0)
+    cover = np.clip(0.5 - cover_d * d, 0, 1)
+    shadow = blur(shift(cover, 5 * d, 3 * d), 7.0 * d)
     picture *= (1 - 0.75 * shadow)[:, :, None]
 
-    skin = leather(shape, rng, LEATHER)
+    skin = leather(shape, rng, LEATHER, density=d)
     inside = np.clip(-cover_d, 0, None)
     # Rounded, rubbed board edges: a bevel lit from the upper left, with the
     # leather worn lighter where hands hold it.
-    bevel = lighting(blur(np.clip(inside / 3.5, 0, 1), 0.8), strength=2.2)
+    bevel = lighting(blur(np.clip(inside / 3.5, 0, 1), 0.8 * d), strength=2.2, density=d)
     worn = np.exp(-inside / 2.0)
     skin = skin * (1 + 0.55 * bevel)[:, :, None]
     skin = mix(skin, rgb(140, 70, 44), 0.25 * worn)
@@ -209,7 +212,7 @@ def render():
     # the shadow of the fold.
     for yc, sign in ((23.5, 1), (PAGE_BOTTOM - 0.5, -1)):
         band_d = np.hypot((xx - SPINE) / 6.0, (yy - yc) / 3.2) - 1.0
-        band = np.clip(0.5 - band_d * 3.5, 0, 1)
+        band = np.clip(0.5 - band_d * 3.5 * d, 0, 1)
         stripes = 0.5 + 0.5 * np.sin((xx + yy * 0.9 * sign) * np.pi / 1.3)
         threads = mix(np.broadcast_to(rgb(122, 36, 30), picture.shape),
                       np.broadcast_to(rgb(200, 170, 110), picture.shape), stripes)
@@ -222,15 +225,15 @@ def render():
     # The pages stand above the boards: a soft shadow on the turn-in.
     block = np.zeros(shape)
     for side in (-1, 1):
-        block = np.maximum(block, sheet_coverage(yy, xx, side, 0)[0])
-    picture *= (1 - 0.55 * blur(shift(block, 2, 1), 2.2))[:, :, None]
+        block = np.maximum(block, sheet_coverage(yy, xx, side, 0, d)[0])
+    picture *= (1 - 0.55 * blur(shift(block, 2 * d, 1 * d), 2.2 * d))[:, :, None]
 
-    sheet_texture = paper(shape, rng, PAPER)
+    sheet_texture = paper(shape, rng, PAPER, density=d)
     gutter = gutter_shade(xx)
     jitter = rng.normal(0, 1, (2, SHEETS))
     for side in (-1, 1):
         for i in range(SHEETS):
-            cov, edge, from_top, from_bottom = sheet_coverage(yy, xx, side, i)
+            cov, edge, from_top, from_bottom = sheet_coverage(yy, xx, side, i, d)
             f = i / (SHEETS - 1)
             top_sheet = i == SHEETS - 1
             if top_sheet:
@@ -256,8 +259,8 @@ def render():
             picture = mix(picture, colour, cov)
 
     # --- A ribbon marker lying in the fold and over the tail of the book --------
-    ribbon = ribbon_coverage(yy, xx)
-    picture *= (1 - 0.5 * blur(shift(ribbon, 2, 1), 1.3))[:, :, None]
+    ribbon = ribbon_coverage(yy, xx, d)
+    picture *= (1 - 0.5 * blur(shift(ribbon, 2 * d, 1 * d), 1.3 * d))[:, :, None]
     across = ribbon_across(yy, xx)
     sheen = np.sin(np.clip(across, 0, 1) * np.pi) ** 0.6
     silk = rgb(104, 20, 26) * (0.6 + 0.45 * sheen + 0.06 * np.sin(yy * 0.9))[:, :, None]
@@ -272,10 +275,10 @@ def render():
 
     # --- Clasps at the fore-edges --------------------------------------------------
     for side in (-1, 1):
-        mask, groove, bosses = clasp_shape(side)
-        picture *= (1 - 0.6 * blur(shift(mask, 3, 2 * side), 2.0))[:, :, None]
-        relief = -0.5 * blur(groove, 0.4) + 0.9 * blur(bosses, 0.9)
-        brass = metal(mask, rng, height_extra=relief, dome=2.0)
+        mask, groove, bosses = clasp_shape(side, d)
+        picture *= (1 - 0.6 * blur(shift(mask, 3 * d, 2 * side * d), 2.0 * d))[:, :, None]
+        relief = -0.5 * blur(groove, 0.4 * d) + 0.9 * blur(bosses, 0.9 * d)
+        brass = metal(mask, rng, height_extra=relief, dome=2.0, density=d)
         brass *= (1 - 0.35 * groove)[:, :, None]
         picture = mix(picture, brass, mask)
 

@@ -1,7 +1,9 @@
 """The mouse pointer shown over clickable labels: a hand pointing upwards.
 
 Drawn eight times larger and averaged down, so the small outline stays
-smooth.  The hotspot is the tip of the index finger.
+smooth.  The hotspot is the tip of the index finger, in picture pixels; at
+density 2 the hand is drawn on 64 x 64 pixels and the hotspot stays where it
+is in the pointer's own 32 x 32 coordinates.
 """
 
 import numpy as np
@@ -23,12 +25,13 @@ FINGER_TOP = 2.0         # top of the fingertip, inside the outline
 STROKE = 1.0             # outer outline width
 
 
-def render():
-    big = Image.new("RGBA", (SIZE * SCALE, SIZE * SCALE), (0, 0, 0, 0))
+def render(density=1):
+    size = SIZE * density
+    big = Image.new("RGBA", (size * SCALE, size * SCALE), (0, 0, 0, 0))
     draw = ImageDraw.Draw(big)
 
     def s(v):
-        return v * SCALE
+        return v * SCALE * density
 
     def capsule(x0, y0, x1, y1, grow, fill):
         r = min((x1 - x0) / 2, (y1 - y0) / 2) + grow
@@ -95,8 +98,8 @@ def render():
     # Average down with premultiplied alpha so the outline fades cleanly.
     a = np.asarray(big, dtype=np.float64) / 255.0
     premul = a[:, :, :3] * a[:, :, 3:4]
-    alpha = a[:, :, 3].reshape(SIZE, SCALE, SIZE, SCALE).mean(axis=(1, 3))
-    colour = premul.reshape(SIZE, SCALE, SIZE, SCALE, 3).mean(axis=(1, 3))
+    alpha = a[:, :, 3].reshape(size, SCALE, size, SCALE).mean(axis=(1, 3))
+    colour = premul.reshape(size, SCALE, size, SCALE, 3).mean(axis=(1, 3))
     with np.errstate(invalid="ignore", divide="ignore"):
         colour = np.where(alpha[:, :, None] > 0, colour / alpha[:, :, None], 0)
     out = np.dstack([np.clip(np.rint(colour * 255), 0, 255),

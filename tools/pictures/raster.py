@@ -3,6 +3,13 @@
 Everything works on numpy float arrays with values in 0..1 (colours are
 H x W x 3).  Randomness only ever comes from a numpy Generator that the caller
 seeds, so a picture comes out the same on every run.
+
+A picture is laid out in picture pixels, its size at density 1.  At density 2
+the same drawing is made on twice as many pixels each way for high-resolution
+screens: every length (noise cells, blur radii, shifts, pen widths) is given
+in picture pixels and multiplied by the density where it meets the raster, so
+the noise is the same function sampled more finely and draws the same random
+numbers at either density.
 """
 
 import numpy as np
@@ -40,14 +47,17 @@ def smooth_noise(shape, cell, rng):
     return top + (bottom - top) * sy
 
 
-def fractal_noise(shape, cell, rng, octaves=4, gain=0.5):
-    """Sum of octaves of value noise, centred on 0, roughly within -1..1."""
+def fractal_noise(shape, cell, rng, octaves=4, gain=0.5, density=1):
+    """Sum of octaves of value noise, centred on 0, roughly within -1..1.
+
+    `cell` is in raster pixels; `density` keeps the finest octave as fine as
+    it is at density 1."""
     total = np.zeros(shape)
     amplitude = 1.0
     norm = 0.0
     cy, cx = (cell, cell) if np.isscalar(cell) else cell
     for _ in range(octaves):
-        total += amplitude * (smooth_noise(shape, (max(cy, 0.7), max(cx, 0.7)), rng) - 0.5)
+        total += amplitude * (smooth_noise(shape, (max(cy, 0.7 * density), max(cx, 0.7 * density)), rng) - 0.5)
         norm += amplitude * 0.5
         amplitude *= gain
         cy /= 2.0
@@ -85,13 +95,14 @@ def shift(a, dy, dx, fill=0.0):
     return out
 
 
-def lighting(height, light=(-0.6, -0.8), strength=1.0):
+def lighting(height, light=(-0.6, -0.8), strength=1.0, density=1):
     """Lambert-like relief shading of a height map: positive where a slope
-    faces the light (which comes from the upper left by default)."""
+    faces the light (which comes from the upper left by default).  Slopes are
+    taken per picture pixel, so a relief shades alike at any density."""
     gy, gx = np.gradient(height)
     lx, ly = light
     norm = np.hypot(lx, ly)
-    return -(gx * lx + gy * ly) / norm * strength
+    return -(gx * lx + gy * ly) / norm * strength * density
 
 
 def mix(base, colour, amount):
@@ -107,22 +118,23 @@ def smoothstep(edge0, edge1, x):
     return t * t * (3 - 2 * t)
 
 
-def coverage(size, scale, paint):
+def coverage(size, scale, paint, density=1):
     """Antialiased coverage (0..1) of shapes drawn by `paint(draw, s)` on a
-    canvas `scale` times larger; `s(v)` converts picture pixels to that canvas."""
-    w, h = size
+    canvas `scale` times larger than the raster; `size` is in picture pixels
+    and `s(v)` converts picture pixels to that canvas."""
+    w, h = size[0] * density, size[1] * density
     canvas = Image.new("L", (w * scale, h * scale), 0)
     draw = ImageDraw.Draw(canvas)
 
     def s(v):
-        return v * scale
+        return v * scale * density
 
     paint(draw, s)
     big = np.asarray(canvas, dtype=np.float64) / 255.0
     return big.reshape(h, scale, w, scale).mean(axis=(1, 3))
 
 
-def text_coverage(size, scale, items):
+def text_coverage(size, scale, items, density=1):
     """Coverage of text: items are (text, font_path, font_size, centre_x, baseline_y)
     in picture pixels; the text is centred horizontally on centre_x."""
     from PIL import ImageFont
@@ -133,7 +145,7 @@ def text_coverage(size, scale, items):
             width = draw.textlength(text, font=font)
             draw.text((s(cx) - width / 2, s(baseline)), text, font=font, fill=255, anchor="ls")
 
-    return coverage(size, scale, paint)
+    return coverage(size, scale, paint, density)
 
 
 def to_image(colour, alpha=None):
@@ -166,7 +178,8 @@ def ramp(t, stops):
     return out
 
 
-def pixel_grid(width, height):
-    """Coordinates of pixel centres (y, x)."""
-    yy, xx = np.mgrid[0:height, 0:width].astype(np.float64)
-    return yy + 0.5, xx + 0.5
+def pixel_grid(width, height, density=1):
+    """Coordinates of the raster's pixel centres (y, x) in picture pixels; the
+    picture is `width` x `height` picture pixels."""
+    yy, xx = np.mgrid[0:height * density, 0:width * density].astype(np.float64)
+    return (yy + 0.5) / density, (xx + 0.5) / density

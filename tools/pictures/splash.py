@@ -30,9 +30,10 @@ SPINE_JOINT = 21.0
 CLASP_Y = 232.0
 
 
-def board_coverage(rng):
+def board_coverage(rng, density=1):
     """Coverage of the board, with the slightly uneven edge of old leather
-    over wooden boards, computed on a finer grid."""
+    over wooden boards, computed on a finer grid.  The grid is the same at any
+    density, so the outline is the same too and only its pixels get smaller."""
     h, w = HEIGHT * SCALE, WIDTH * SCALE
     yy, xx = np.mgrid[0:h, 0:w].astype(np.float64)
     yy = (yy + 0.5) / SCALE
@@ -41,7 +42,8 @@ def board_coverage(rng):
     wobble = (smooth_noise((h, w), 26 * SCALE, rng) - 0.5) * 1.6
     wobble += (smooth_noise((h, w), 5 * SCALE, rng) - 0.5) * 0.7
     inside = (d + wobble < 0).astype(np.float64)
-    return inside.reshape(HEIGHT, SCALE, WIDTH, SCALE).mean(axis=(1, 3))
+    per_pixel = SCALE // density
+    return inside.reshape(HEIGHT * density, per_pixel, WIDTH * density, per_pixel).mean(axis=(1, 3))
 
 
 def frame(x0, y0, x1, y1, width):
@@ -231,51 +233,59 @@ def clasp():
     return strap, stitches, tongue, tongue_detail, catch, catch_detail
 
 
-def tooling(colour, mask, depth=0.5, relief=2.2):
+def tooling(colour, mask, depth=0.5, relief=2.2, density=1):
     """Blind tooling: the leather pressed down and darkened by the hot tool."""
-    pressed = blur(mask, 0.6)
-    shade = lighting(-pressed, strength=relief)
+    pressed = blur(mask, 0.6 * density)
+    shade = lighting(-pressed, strength=relief, density=density)
     colour = colour * (1 - depth * pressed)[:, :, None]
     return colour * (1 + 0.9 * shade)[:, :, None]
 
 
-def gold_leaf(colour, mask, rng, sheen_angle=0.6):
+def gold_leaf(colour, mask, rng, sheen_angle=0.6, density=1):
     """Gold laid into tooled impressions: a sheen across the whole cover, the
     pressed edges in shadow, and a few places where the gold has worn off."""
+    d = density
     h, w = mask.shape
-    yy, xx = pixel_grid(w, h)
-    pressed = blur(mask, 0.7)
-    shade = lighting(-pressed, strength=2.5) + 0.6 * lighting(blur(mask, 1.6), strength=2.0)
+    yy, xx = pixel_grid(w // d, h // d, d)
+    pressed = blur(mask, 0.7 * d)
+    shade = (lighting(-pressed, strength=2.5, density=d)
+             + 0.6 * lighting(blur(mask, 1.6 * d), strength=2.0, density=d))
     sheen = 0.5 + 0.22 * np.sin((xx * np.cos(sheen_angle) + yy * np.sin(sheen_angle)) / 38.0)
-    t = np.clip(sheen + 0.55 * shade + 0.05 * fractal_noise((h, w), 3, rng, 2), 0, 1)
+    t = np.clip(sheen + 0.55 * shade + 0.05 * fractal_noise((h, w), 3 * d, rng, 2, density=d), 0, 1)
     gold = ramp(t, GOLD)
-    worn = np.clip((fractal_noise((h, w), 4, rng, 3) - 0.55) * 4, 0, 1)
+    worn = np.clip((fractal_noise((h, w), 4 * d, rng, 3, density=d) - 0.55) * 4, 0, 1)
     cover = mask * (1 - 0.8 * worn)
     # The pressed outline darkens the leather around the gold a little.
-    halo = np.clip(blur(mask, 1.2) - mask, 0, 1)
+    halo = np.clip(blur(mask, 1.2 * d) - mask, 0, 1)
     colour = colour * (1 - 0.5 * halo)[:, :, None]
     return mix(colour, gold, cover)
 
 
-def render():
+def render(density=1):
+    """The picture at `density` raster pixels to a picture pixel: its colours
+    and which pixels are opaque."""
+    d = density
     rng = np.random.default_rng(19470311)
-    yy, xx = pixel_grid(WIDTH, HEIGHT)
-    shape = (HEIGHT, WIDTH)
+    yy, xx = pixel_grid(WIDTH, HEIGHT, d)
+    shape = (HEIGHT * d, WIDTH * d)
     size = (WIDTH, HEIGHT)
 
-    board = board_coverage(rng)
-    d = rounded_rect_distance(xx, yy, *BOARD, BOARD_RADIUS)
-    inside = np.clip(-d, 0, None)
+    def covered(paint):
+        return coverage(size, SCALE, paint, d)
+
+    board = board_coverage(rng, d)
+    board_d = rounded_rect_distance(xx, yy, *BOARD, BOARD_RADIUS)
+    inside = np.clip(-board_d, 0, None)
 
     # --- Leather ---------------------------------------------------------------------
-    colour = leather(shape, rng, LEATHER, grain=1.1)
+    colour = leather(shape, rng, LEATHER, grain=1.1, density=d)
     # The board is slightly domed, and its edges are rubbed lighter and rounded.
     dome = 1 - 0.18 * ((xx - WIDTH / 2) / (WIDTH / 2)) ** 2 - 0.14 * ((yy - HEIGHT / 2) / (HEIGHT / 2)) ** 2
     colour = colour * dome[:, :, None]
     colour = colour * (1 + 0.07 - 0.14 * (xx / WIDTH * 0.5 + yy / HEIGHT * 0.5))[:, :, None]
-    bevel = lighting(blur(np.clip(inside / 5.0, 0, 1), 1.0), strength=3.0)
+    bevel = lighting(blur(np.clip(inside / 5.0, 0, 1), 1.0 * d), strength=3.0, density=d)
     colour = colour * (1 + 0.6 * bevel)[:, :, None]
-    rub = np.exp(-inside / 3.0) * (0.6 + 0.4 * fractal_noise(shape, 8, rng, 2))
+    rub = np.exp(-inside / 3.0) * (0.6 + 0.4 * fractal_noise(shape, 8 * d, rng, 2, density=d))
     colour = mix(colour, rgb(150, 78, 50), 0.35 * np.clip(rub, 0, 1))
 
     # The joint where the board hinges on the spine.
@@ -289,9 +299,9 @@ def render():
     lines = np.zeros(shape)
     for inset_x0, inset_y, inset_x1, width in ((31, 20, 18, 1.2), (34, 23, 21, 0.7),
                                                 (62, 51, 49, 0.7), (65, 54, 52, 1.2)):
-        lines = np.maximum(lines, coverage(size, SCALE, frame(
+        lines = np.maximum(lines, covered(frame(
             inset_x0, inset_y, WIDTH - inset_x1, HEIGHT - inset_y, width)))
-    band = coverage(size, SCALE, tooled_band(48.5, 38.5, WIDTH - 35.5, HEIGHT - 38.5))
+    band = covered(tooled_band(48.5, 38.5, WIDTH - 35.5, HEIGHT - 38.5))
     # A diagonal lattice in the panel: the blind-stamped ground the title sits on.
     lattice = np.zeros(shape)
     u = (xx - WIDTH / 2) + (yy - HEIGHT / 2)
@@ -302,60 +312,61 @@ def render():
     panel = (xx > 72) & (xx < WIDTH - 59) & (yy > 61) & (yy < HEIGHT - 61)
     cartouche_d = np.hypot((xx - (WIDTH + 13) / 2) / 84.0, (yy - CLASP_Y) / 122.0) - 1.0
     lattice = lattice * panel * smoothstep(-0.02, 0.04, cartouche_d) * 0.6
-    colour = tooling(colour, np.clip(lines + band + lattice, 0, 1))
+    colour = tooling(colour, np.clip(lines + band + lattice, 0, 1), density=d)
 
     # --- Gold ------------------------------------------------------------------------
     cx = (WIDTH + 13) / 2   # the board's middle, the spine joint taken off
     gold = np.zeros(shape)
-    gold = np.maximum(gold, coverage(size, SCALE, frame(72, 61, WIDTH - 59, HEIGHT - 61, 1.1)))
+    gold = np.maximum(gold, covered(frame(72, 61, WIDTH - 59, HEIGHT - 61, 1.1)))
     for fx, fy, ang in ((72, 61, np.pi / 4), (WIDTH - 59, 61, 3 * np.pi / 4),
                         (72, HEIGHT - 61, -np.pi / 4), (WIDTH - 59, HEIGHT - 61, -3 * np.pi / 4)):
-        gold = np.maximum(gold, coverage(size, SCALE, fleuron(fx + 4 * np.cos(ang), fy + 4 * np.sin(ang),
+        gold = np.maximum(gold, covered(fleuron(fx + 4 * np.cos(ang), fy + 4 * np.sin(ang),
                                                               17, ang)))
     # The oval cartouche round the title.
     ring = np.abs(cartouche_d * 95) < 0.7
     ring2 = np.abs(cartouche_d * 95 + 4.0) < 0.45
-    gold = np.maximum(gold, blur(ring.astype(float) + ring2.astype(float), 0.35).clip(0, 1))
+    gold = np.maximum(gold, blur(ring.astype(float) + ring2.astype(float), 0.35 * d).clip(0, 1))
     title = text_coverage(size, SCALE, [
         (TITLE[0], TITLE_FONT, 46, cx, 212),
         (TITLE[1], TITLE_FONT, 62, cx, 270),
-    ])
+    ], d)
     # Thicken the thin strokes of the script a little, as a gilding tool would.
-    title = np.clip(title + 0.6 * np.clip(blur(title, 0.5) - title, 0, 1) * 2, 0, 1)
+    title = np.clip(title + 0.6 * np.clip(blur(title, 0.5 * d) - title, 0, 1) * 2, 0, 1)
     gold = np.maximum(gold, title)
-    gold = np.maximum(gold, coverage(size, SCALE, rule_with_ornament(cx, 306, 46)))
-    gold = np.maximum(gold, coverage(size, SCALE, star(cx, 152, 9, 3.5)))
+    gold = np.maximum(gold, covered(rule_with_ornament(cx, 306, 46)))
+    gold = np.maximum(gold, covered(star(cx, 152, 9, 3.5)))
     for y in (82, HEIGHT - 82):
-        gold = np.maximum(gold, coverage(size, SCALE, star(cx, y, 6, 2.5, points=6)))
-    colour = gold_leaf(colour, gold, rng)
+        gold = np.maximum(gold, covered(star(cx, y, 6, 2.5, points=6)))
+    colour = gold_leaf(colour, gold, rng, density=d)
 
     # --- Clasp -------------------------------------------------------------------------
     strap, stitches, tongue, tongue_detail, catch, catch_detail = clasp()
-    catch_m = coverage(size, SCALE, catch)
-    colour *= (1 - 0.55 * blur(shift(catch_m, 2, 2), 1.5))[:, :, None]
+    catch_m = covered(catch)
+    colour *= (1 - 0.55 * blur(shift(catch_m, 2 * d, 2 * d), 1.5 * d))[:, :, None]
     colour = mix(colour, metal(catch_m, rng, dome=2.5,
-                               height_extra=0.6 * blur(coverage(size, SCALE, catch_detail), 0.7)),
+                               height_extra=0.6 * blur(covered(catch_detail), 0.7 * d), density=d),
                  catch_m)
-    strap_m = coverage(size, SCALE, strap) * board
-    colour *= (1 - 0.6 * blur(shift(strap_m, 3, 1), 2.0))[:, :, None]
-    strap_colour = leather(shape, rng, rgb(70, 28, 18), grain=0.8)
-    strap_colour *= (1 + 0.9 * lighting(blur(strap_m, 1.5), strength=2.0))[:, :, None]
-    strap_colour = mix(strap_colour, rgb(20, 9, 6), 0.55 * coverage(size, SCALE, stitches))
+    strap_m = covered(strap) * board
+    colour *= (1 - 0.6 * blur(shift(strap_m, 3 * d, 1 * d), 2.0 * d))[:, :, None]
+    strap_colour = leather(shape, rng, rgb(70, 28, 18), grain=0.8, density=d)
+    strap_colour *= (1 + 0.9 * lighting(blur(strap_m, 1.5 * d), strength=2.0, density=d))[:, :, None]
+    strap_colour = mix(strap_colour, rgb(20, 9, 6), 0.55 * covered(stitches))
     colour = mix(colour, strap_colour, strap_m)
-    tongue_m = coverage(size, SCALE, tongue)
-    colour *= (1 - 0.6 * blur(shift(tongue_m, 3, 2), 1.8))[:, :, None]
-    detail = coverage(size, SCALE, tongue_detail)
-    colour = mix(colour, metal(tongue_m, rng, height_extra=0.5 * blur(detail, 0.6), dome=3.0),
+    tongue_m = covered(tongue)
+    colour *= (1 - 0.6 * blur(shift(tongue_m, 3 * d, 2 * d), 1.8 * d))[:, :, None]
+    detail = covered(tongue_detail)
+    colour = mix(colour, metal(tongue_m, rng, height_extra=0.5 * blur(detail, 0.6 * d), dome=3.0,
+                               density=d),
                  tongue_m)
 
     # --- Corner guards -------------------------------------------------------------------
     for corner in ((-1, -1), (1, -1), (-1, 1), (1, 1)):
         plate, boss, engraving = corner_piece(corner)
-        plate_m = coverage(size, SCALE, plate) * board
-        colour *= (1 - 0.55 * blur(shift(plate_m, 2, 2), 1.8))[:, :, None]
-        engraved = coverage(size, SCALE, engraving)
-        extra = 1.1 * blur(coverage(size, SCALE, boss), 1.3) - 0.5 * blur(engraved, 0.4)
-        brass = metal(plate_m, rng, height_extra=extra, dome=2.0)
+        plate_m = covered(plate) * board
+        colour *= (1 - 0.55 * blur(shift(plate_m, 2 * d, 2 * d), 1.8 * d))[:, :, None]
+        engraved = covered(engraving)
+        extra = 1.1 * blur(covered(boss), 1.3 * d) - 0.5 * blur(engraved, 0.4 * d)
+        brass = metal(plate_m, rng, height_extra=extra, dome=2.0, density=d)
         brass *= (1 - 0.4 * engraved)[:, :, None]
         colour = mix(colour, brass, plate_m)
 
