@@ -12,6 +12,8 @@ install(TARGETS tarvil-rubai RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 file(GLOB RUBAI_SHIPPED_MODULES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/lang/*.lng")
 install(FILES ${RUBAI_SHIPPED_MODULES} DESTINATION "${RUBAI_SHARE_DIR}/language")
 install(FILES "${CMAKE_SOURCE_DIR}/assets/help/vorn.txt" DESTINATION "${RUBAI_SHARE_DIR}")
+# The pictures for screens of twice the density, opened only on such a screen.
+install(FILES "${RUBAI_BIN_DIR}/pictures@2x.rcc" DESTINATION "${RUBAI_SHARE_DIR}")
 
 install(FILES "${RUBAI_DESKTOP}/${RUBAI_APP_ID}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 configure_file("${RUBAI_DESKTOP}/${RUBAI_APP_ID}.metainfo.xml.in"

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/StoredPicture.h"
 
+#include "app/ReaderFolders.h"
+
 #include <QCoreApplication>
+#include <QFile>
 #include <QResource>
 #include <QtEndian>
 
@@ -45,8 +48,16 @@ QString pictureAtDensity(const QString& resourcePath, int density)
 
 bool openFinerPictures()
 {
-    static const bool open =
-        QResource::registerResource(QCoreApplication::applicationDirPath() + QStringLiteral("/pictures@2x.rcc"));
+    // Beside a portable copy; under <prefix>/share for an installed one.
+    static const bool open = [] {
+        const QString program = QCoreApplication::applicationDirPath();
+        for (const QString& file : {program + QStringLiteral("/pictures@2x.rcc"),
+                                    program + QStringLiteral("/../share/") + installedName() +
+                                        QStringLiteral("/pictures@2x.rcc")})
+            if (QFile::exists(file) && QResource::registerResource(file))
+                return true;
+        return false;
+    }();
     return open;
 }
 
