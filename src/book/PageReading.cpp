@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book/PageReading.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace rubai {
@@ -14,10 +13,9 @@ QString rubaiName(int rubai) { return QStringLiteral("Рубаи ") + QString::n
 Reading pageReading(int rubai, const QString& storedText, const QString& translator)
 {
     // The stored text keeps CR LF and ends with an empty line; a screen reader wants the
-    // lines alone.
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    // lines alone (trimming takes the CR).
     QStringList lines;
-    for (const QString& line : storedText.split(lineEnd)) {
+    for (const QString& line : storedText.split(QLatin1Char('\n'))) {
         const QString verse = line.trimmed();
         if (!verse.isEmpty())
             lines.append(verse);

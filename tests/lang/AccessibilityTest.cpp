@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds in the program's windows, and the dialogs driven from the
 // keyboard alone.
+#include "app/SplashWindow.h"
 #include "lang/LanguageModule.h"
 #include "platform/QtPlatform.h"
 #include "search/SearchRules.h"
@@ -323,6 +324,44 @@ TEST_F(AccessibilityTest, FontDialogEnterNeverOpensTheColourChooser)
     EXPECT_TRUE(platform.colorRequests.empty());
     press(Qt::Key_Escape);
     EXPECT_FALSE(form("font1") && form("font1")->isVisible());
+}
+
+TEST_F(AccessibilityTest, LanguageChooserAppliesTheChosenModuleWithEnter)
+{
+    open("frmLang");
+    auto* modules = dialogControl<QListWidget>("frmLang", "lfff");
+    ASSERT_EQ(focused(), modules);
+    ASSERT_GT(modules->count(), 1);
+    const QString before = book->languagePath();
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    EXPECT_NE(book->languagePath(), before);
+    EXPECT_TRUE(book->languagePath().endsWith(QStringLiteral(".lng")));
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(form("frmLang") && form("frmLang")->isVisible());
+}
+
+TEST_F(AccessibilityTest, TranslatorsListFollowsTheArrowsAndClosesWithEsc)
+{
+    open("per");
+    auto* lines = dialogControl<QListWidget>("per", "lstOgl");
+    ASSERT_EQ(focused(), lines);
+    for (int step = 0; step < 3; ++step)
+        press(Qt::Key_Down);
+    EXPECT_EQ(book->currentPage(), 7); // the third translator's section starts on spread 7
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(form("per") && form("per")->isVisible());
+}
+
+TEST(SplashAccessibility, TheSplashSaysWhatItIsAndHowToGoOn)
+{
+    Tooltips tips;
+    SplashWindow splash(tips, [] {});
+    splash.show();
+    EXPECT_EQ(unnamedControls(&splash), QStringList());
+    EXPECT_FALSE(nameOf(&splash).isEmpty());
+    EXPECT_TRUE(descriptionOf(&splash).contains(QStringLiteral("ESC"))) << descriptionOf(&splash).toStdString();
 }
 
 TEST_F(AccessibilityTest, GoToPromptIsNamedAndAnswersTheKeyboard)
