@@ -254,9 +254,13 @@ TEST_F(AccessibilityTest, SearchFromTheKeyboardFindsAndGoesToAHit)
     const int rows = hits->model()->rowCount();
     const std::optional<int> first = hitLineNumber(hits->currentIndex().data().toString());
     ASSERT_TRUE(first);
+    book->setCurrentPage(book->eofId() - 2); // the reader is elsewhere in the book
+    book->ShowSpread();
+    ASSERT_NE(book->currentPage(), spreadHolding(*first));
     press(Qt::Key_Return); // on a hit: go there, do not search again
     EXPECT_EQ(book->currentPage(), spreadHolding(*first));
     EXPECT_EQ(hits->model()->rowCount(), rows);
+    EXPECT_TRUE(hits->currentIndex().isValid()); // a new search would have reset the list
     EXPECT_TRUE(dialog->isVisible());
     press(Qt::Key_Escape);
     EXPECT_FALSE(form("frmFind") && form("frmFind")->isVisible());
