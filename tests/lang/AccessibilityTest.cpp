@@ -237,6 +237,19 @@ TEST_F(AccessibilityTest, TheMenuKeyOpensTheContextMenuOverTheBook)
     EXPECT_EQ(unnamedControls(shown), QStringList());
 }
 
+TEST_F(AccessibilityTest, TheContentsListIsReachedWithTabAndPicksWithEnter)
+{
+    menu("OGL"); // shown where it was; the focus stays on the book
+    ASSERT_EQ(focused(), control("imgopenbook"));
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), control("lstOgl"));
+    for (int step = 0; step < 5; ++step)
+        press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    EXPECT_FALSE(shown("lstOgl"));
+    EXPECT_EQ(book->currentPage(), 5); // the fifth rubai is on spread 5
+}
+
 TEST_F(AccessibilityTest, SearchFromTheKeyboardFindsAndGoesToAHit)
 {
     const QString word = store.StoreText(5)->section(QLatin1Char(' '), 0, 0).remove(QLatin1Char(','));
