@@ -49,6 +49,8 @@ void BalloonTip::addTool(QWidget* control, const Tool& tool)
     if (control) {
         control->setMouseTracking(true);
         control->installEventFilter(this);
+        // What the tip tells a reader with a mouse, a screen reader says of the control.
+        control->setAccessibleDescription(QString(tool.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     }
     const QRect text = textRect();
     resize(text.width() + 2 * kPadding, text.height() + 2 * kPadding + (m_balloon ? kTailHeight : 0));

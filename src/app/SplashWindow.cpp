@@ -65,6 +65,8 @@ void SplashWindow::Form_Load()
     m_tooltips.InitTooltips(4);
     m_tooltips.CreateTooltipWindow(this, true);
     m_tooltips.AddTooltip(pic, splashTipText(), kTipBackground, kTipText, 400, 500, 2000, false);
+    // The window holds the focus, so a screen reader reads the tip's advice from it.
+    setAccessibleDescription(pic->accessibleDescription());
 }
 
 QImage SplashWindow::shownPicture() const

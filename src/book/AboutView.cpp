@@ -37,6 +37,8 @@ AboutView::AboutView(AppContext& context, QWidget* picture) : QObject(picture), 
     lblWeb = label<ClickLabel>(picture, "lblWeb", {5160, 6000, 3975, 375}, centred, textFont(14.25, true));
     lblMail = label<ClickLabel>(picture, "lblMail", {5160, 6480, 3975, 375}, centred);
     lblWeb->setToolTip(projectWebAddress());
+    lblWeb->setActsAsLink(true);
+    lblMail->setActsAsLink(true);
     for (QWidget* clickable : {static_cast<QWidget*>(lblOk), static_cast<QWidget*>(lblWeb),
                                static_cast<QWidget*>(lblMail)})
         clickable->setCursor(linkPointer());

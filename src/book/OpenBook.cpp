@@ -8,6 +8,7 @@
 #include "book/BookPicture.h"
 #include "book/ContentsList.h"
 #include "book/PageLabel.h"
+#include "book/PageReading.h"
 #include "book/RubaiStore.h"
 #include "book/TranslatorTable.h"
 #include "lang/LanguageChooser.h"
@@ -164,7 +165,7 @@ void OpenBook::registerDialogs()
     m_languagePass.setMainWindowHooks({
         [this] { return languagePath(); },
         [this] { return aboutViewShown(); },
-        [this](const QString& title) { setWindowTitle(title); },
+        [this](const QString& title) { setAboutTitle(title); },
         [this] { m_popup->BuildPopupMenu(); },
     });
 }
@@ -286,6 +287,29 @@ void OpenBook::ShowSpread()
     LblR->setText(pageCaption(page + 1));
     LblBack->setText(storeText(m_eofId + store_offset::Previous));
     LblNext->setText(storeText(m_eofId + store_offset::Next));
+    describeSpread();
+}
+
+void OpenBook::describeSpread()
+{
+    const Reading left = pageReading(m_currentPage, TxtLeft->storedText(), Lp->text());
+    const Reading right = pageReading(m_currentPage + 1, TxtRight->storedText(), rp->text());
+    const Reading spread = spreadReading(m_currentPage, left, right);
+    TxtLeft->setAccessibleName(left.name);
+    TxtLeft->setAccessibleDescription(left.description);
+    TxtRight->setAccessibleName(right.name);
+    TxtRight->setAccessibleDescription(right.description);
+    // The book holds the focus while the reader turns pages, so it is what a screen reader
+    // reads out after each turn.
+    imgopenbook->setAccessibleName(spread.name);
+    imgopenbook->setAccessibleDescription(spread.description);
+}
+
+void OpenBook::setAboutTitle(const QString& title)
+{
+    setWindowTitle(title);
+    imgopenbook->setAccessibleName(title);
+    imgopenbook->setAccessibleDescription(QString());
 }
 
 void OpenBook::ShowTranslators()
@@ -366,6 +390,9 @@ void OpenBook::imgopenbook_KeyDown(int key)
     case Qt::Key_Left: LblBack_Click(); break;
     case Qt::Key_Right: LblNext_Click(); break;
     case Qt::Key_Escape: showMinimized(); break;
+    // The context menu holds commands the menu bar has not (translators, divination): the
+    // keyboard opens it over the book.
+    case Qt::Key_Menu: openPopupMenu(imgopenbook->mapToGlobal(imgopenbook->rect().center())); break;
     default: break;
     }
 }

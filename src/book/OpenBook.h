@@ -93,6 +93,8 @@ private:
     bool applyTextAppearance();
     void registerDialogs();
     void ShowTranslators();
+    void describeSpread();
+    void setAboutTitle(const QString& title);
     void LblBack_Click();
     void LblNext_Click();
     void imgopenbook_KeyDown(int key);

@@ -82,6 +82,7 @@ LanguageChooser::LanguageChooser(AppContext& context, QWidget* parent)
     // The buttons grow to a longer caption of another language, towards the free middle.
     setCaptionFit(cmdApply, CaptionFit::GrowRight);
     setCaptionFit(cmdCancel, CaptionFit::GrowLeft);
+    cmdApply->setDefault(true); // Enter on a chosen language applies it
     setTabOrder(lfff, cmdApply);
     setTabOrder(cmdApply, cmdCancel);
 

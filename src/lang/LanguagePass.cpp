@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lang/LanguagePass.h"
 
+#include "lang/AccessibleNames.h"
 #include "lang/FormRegistry.h"
 #include "lang/LanguageModule.h"
 #include "platform/CaptionFit.h"
@@ -113,6 +114,7 @@ void LanguagePass::ApplyLanguage()
         if (form)
             setCaption(form, place.control, texts.text(QLatin1String(place.key)));
     }
+    nameUncaptionedControls(m_forms, texts);
     if (m_hooks.aboutViewShown && m_hooks.aboutViewShown() && m_hooks.setMainTitle)
         m_hooks.setMainTitle(texts.text(QStringLiteral("L45")));
     if (m_hooks.rebuildPopupMenu)

@@ -15,6 +15,13 @@ class ClickLabel : public QLabel
 public:
     explicit ClickLabel(QWidget* parent = nullptr);
 
+    // What a screen reader calls it: a button (the default) or a link to a page or address.
+    void setActsAsLink(bool link) { m_link = link; }
+    bool actsAsLink() const { return m_link; }
+
+    // A click that does not come from the mouse: a screen reader's "press".
+    void press() { emit clicked(); }
+
 signals:
     void clicked();
     void pressed(Qt::MouseButton button, QPoint globalPosition);
@@ -22,6 +29,9 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool m_link = false;
 };
 
 } // namespace rubai

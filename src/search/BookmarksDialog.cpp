@@ -63,6 +63,7 @@ void BookmarksDialog::createControls()
     for (QPushButton* button : {cmdGo, cmdAdd, cmdRem, cmdCancel})
         setCaptionFit(button, CaptionFit::GrowLeft);
 
+    cmdGo->setDefault(true); // Enter on a bookmark goes to it
     setTabOrder(lstBMarks, cmdGo);
     setTabOrder(cmdGo, cmdAdd);
     setTabOrder(cmdAdd, cmdRem);

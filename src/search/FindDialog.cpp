@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -95,6 +96,9 @@ void FindDialog::createControls()
     setTabOrder(cmdCancel, chkReg);
     setTabOrder(chkReg, cmds);
 
+    // Enter on a hit goes to it, as a double click does; elsewhere it runs the search.
+    lstFound->installEventFilter(this);
+
     connect(cmdFind, &QPushButton::clicked, this, &FindDialog::cmdFind_Click);
     connect(lstFound, &QListView::doubleClicked, this, &FindDialog::lstFound_DblClick);
     connect(cmds, &QPushButton::clicked, this, &FindDialog::cmds_Click);
@@ -131,6 +135,18 @@ void FindDialog::cmdFind_Click()
     m_hitLines->setStringList(outcome.lines);
     lblStat->setText(QString::number(outcome.hitCount));
     m_transcript = std::move(outcome.transcript);
+}
+
+bool FindDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lstFound && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            lstFound_DblClick();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void FindDialog::lstFound_DblClick()

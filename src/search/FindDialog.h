@@ -31,6 +31,9 @@ public:
     // The last search's hit texts and summary, as saving writes them.
     const QString& transcript() const { return m_transcript; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void createControls();
     void Form_Load();

@@ -93,6 +93,9 @@ void FontDialog::createControls()
     Command1 = placed(new QPushButton(this), "Command1", 2400, 2280, 1095, 350);
     cmdFontApply = placed(new QPushButton(this), "cmdFontApply", 4800, 2280, 1095, 350);
     cmdFontApply->setEnabled(false);
+    // Enter applies, never the colour chooser that would otherwise be the first button after
+    // the lists.
+    cmdFontApply->setDefault(true);
     setCaptionFit(cmdFontOriginal, CaptionFit::GrowRight);
     setCaptionFit(Command1, CaptionFit::GrowRight);
     setCaptionFit(cmdFontApply, CaptionFit::GrowLeft); // it stands at the dialog's right edge

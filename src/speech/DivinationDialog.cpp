@@ -6,6 +6,7 @@
 #include "book/Reader.h"
 #include "book/RubaiStore.h"
 #include "book/SpreadNavigation.h"
+#include "lang/AccessibleNames.h"
 #include "lang/FormRegistry.h"
 #include "lang/InterfaceLanguage.h"
 #include "menu/PageEntry.h"
@@ -18,6 +19,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -159,6 +161,18 @@ void DivinationDialog::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
+void DivinationDialog::keyPressEvent(QKeyEvent* event)
+{
+    // The buttons are no default ones, so Enter in the file name neither draws again nor
+    // speaks; on a focused button it presses that button, as Space does.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled())
+            button->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void DivinationDialog::prepareFirstShowing()
 {
     // The language pass makes this dialog, hidden, at every start of the program, and until
@@ -170,6 +184,7 @@ void DivinationDialog::prepareFirstShowing()
     lstEngine->setEditable(true);
     lstEngine->setInsertPolicy(QComboBox::NoInsert);
     lstEngine->setEditText(kNoEngines);
+    nameEditableList(lstEngine);
     fillEngineList();
 
     // Each keeps its designed place and grows to show its whole text in the desktop's font,
