@@ -1,11 +1,18 @@
-# Two entry points for a fresh Debian 12 machine:
+# Entry points for a fresh Debian 12 machine:
 #   make run   installs what is missing, builds, and starts the reader
 #   make test  installs what is missing, builds, and runs every test headless
+# and for hardening and packaging:
+#   make sanitize       every test under AddressSanitizer and UndefinedBehaviorSanitizer
+#   make fuzz           the fuzz targets (clang), each for FUZZ_SECONDS or FUZZ_RUNS; fuzz/README.md
+#   make check-package  the Debian package and the installed program
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 30
+FUZZ_RUNS ?=
 
-.PHONY: run test build deps configure clean package check-package sanitize
+.PHONY: run test build deps configure clean package check-package sanitize fuzz
 
 deps:
 	@scripts/install-deps
@@ -43,6 +50,12 @@ package: build
 # installed program started from a read-only prefix (Xvfb, as an ordinary user).
 check-package: build
 	tests/package/check-package $(BUILD_DIR)
+$(FUZZ_DIR)/CMakeCache.txt:
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUBAI_FUZZ=ON
+
+fuzz: deps $(FUZZ_DIR)/CMakeCache.txt
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_RUNS=$(FUZZ_RUNS) fuzz/run $(FUZZ_DIR)
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(FUZZ_DIR)

@@ -27,7 +27,8 @@ double radixNumber(const QString& digits, int base)
             break;
         value = value * base + digit;
     }
-    return value;
+    // Hundreds of digits overflow to infinity, which is no number, as a decimal one is not.
+    return std::isfinite(value) ? value : 0;
 }
 
 } // namespace

@@ -325,14 +325,17 @@ QHash<QString, QString> ProfileSnapshot::read(const QString& section, const QStr
         const KeyLine entry = keyLine(line);
         if (entry.name.isEmpty())
             return true;
-        for (auto it = wanted.begin(); it != wanted.end(); ++it) {
-            if (isWantedName(entry.name, it->second)) {
-                // The first matching key wins: it is found and no longer wanted.
-                found.insert(it->first, deliveredText(valueText(entry.value.toByteArray()), {}, bufferSize));
-                wanted.erase(it);
-                break;
-            }
-        }
+        // The first matching key wins: it is found and no longer wanted, under every spelling
+        // of its name the caller asked for.
+        std::optional<QString> value;
+        std::erase_if(wanted, [&](const std::pair<QString, QByteArray>& name) {
+            if (!isWantedName(entry.name, name.second))
+                return false;
+            if (!value)
+                value = deliveredText(valueText(entry.value.toByteArray()), {}, bufferSize);
+            found.insert(name.first, *value);
+            return true;
+        });
         return !wanted.empty();
     });
     return found;

@@ -27,6 +27,11 @@ TEST(LeadingNumber, ReadsTheNumberATextBeginsWith)
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(leadingNumber(QString::fromUtf8(c.text)), c.value) << '"' << c.text << '"';
+    // Hexadecimal and octal digits enough to overflow are worth nothing too, like "1e999"
+    // (a font size box once took them as an infinite size).
+    EXPECT_EQ(leadingNumber(QStringLiteral("&H") + QString(300, QLatin1Char('F'))), 0);
+    EXPECT_EQ(leadingNumber(QStringLiteral("&o") + QString(400, QLatin1Char('7'))), 0);
+    EXPECT_EQ(GoToEnteredPage(QStringLiteral("&H") + QString(300, QLatin1Char('1')), 101), 101);
 }
 
 TEST(GoToEnteredPage, ShowsTheSpreadHoldingTheEnteredRubai)

@@ -98,6 +98,21 @@ TEST_F(ProfileFileTest, ASnapshotReadsManyKeysOfASectionInOnePass)
     EXPECT_EQ(found, expected); // C is another section's, D a later duplicate section's
 }
 
+TEST_F(ProfileFileTest, ABatchGivesEverySpellingOfANameWhatASingleReadGives)
+{
+    // Two spellings of one key used to split the matches: the first took "FonT=A" and the
+    // second went on to a later line, or to nothing.
+    writeBytes(path(), "[General]\r\nFonT=A\r\nfont=B\r\n");
+    const ProfileSnapshot snapshot(path());
+    const QStringList keys{QStringLiteral("FonT"), QStringLiteral("Font"), QStringLiteral("FONT")};
+    const QHash<QString, QString> found = snapshot.read(QStringLiteral("General"), keys, 255);
+    for (const QString& key : keys) {
+        EXPECT_EQ(found.value(key), QStringLiteral("A")) << key.toStdString();
+        EXPECT_EQ(ProfileFile(path()).read(QStringLiteral("General"), key, {}, 255), QStringLiteral("A"))
+            << key.toStdString();
+    }
+}
+
 struct WriteCase
 {
     const char* name;

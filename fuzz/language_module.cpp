@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Language modules: whatever a module holds, a batch of texts reads every key as a lookup of
+// that key alone does, from the module the probe key chose, and no text is longer than the
+// reader's buffer.
+//
+// Input: a module's bytes. The default module is the same bytes past their first line, so
+// the probe key is sometimes found only there.
+
+#include "FuzzFiles.h"
+
+#include "lang/LanguageModule.h"
+
+#include <QStringList>
+
+namespace {
+
+using namespace rubai;
+
+// The keys the program asks for, and a few it never would (case, blanks, a stranger).
+QStringList askedKeys()
+{
+    QStringList keys;
+    for (int i = 1; i <= 57; ++i)
+        keys.append(QStringLiteral("L%1").arg(i));
+    keys << QStringLiteral("l7") << QStringLiteral("Lang") << QStringLiteral("Ё");
+    return keys;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray bytes = fuzz::bytesOf(data, size);
+    static const QString module = fuzz::scratchPath(QStringLiteral("module.lng"));
+    static const QString fallback = fuzz::scratchPath(QStringLiteral("default.lng"));
+    static const QStringList keys = askedKeys();
+    fuzz::putFile(module, bytes);
+    const qsizetype newline = bytes.indexOf('\n');
+    fuzz::putFile(fallback, newline < 0 ? QByteArray() : bytes.mid(newline + 1));
+
+    // The probe key is one of the program's, picked by the input's length.
+    const QString probe = keys[static_cast<qsizetype>(size % 57)];
+    const QStringList further = keys.mid(0, 57);
+    const LanguageBatch batch(module, fallback, probe, further);
+    if (batch.modulePath() != module && batch.modulePath() != fallback)
+        fuzz::fail("the batch names a module it was not given");
+    if (batch.modulePath() == fallback && !LangText(module, probe).isEmpty())
+        fuzz::fail("the batch passed over a module that has the probe key");
+    // Each key read alone, as a lookup of one text does; the file itself is opened for a few
+    // keys only, which keeps runs quick (a lookup reads the file as the snapshot does).
+    const ProfileSnapshot chosen(batch.modulePath());
+    for (qsizetype i = 0; i < 57; ++i) {
+        const QString& key = keys[i];
+        const QString alone = chosen.read(QStringLiteral("Language1"), key, QString(), 1024);
+        if (i % 19 == static_cast<qsizetype>(size % 19) && LangText(batch.modulePath(), key) != alone)
+            fuzz::fail("a lookup of the file and of its snapshot differ", key);
+        if (alone.size() > 1023)
+            fuzz::fail("a text is longer than the buffer", key);
+        if (batch.text(key) != alone)
+            fuzz::fail("a batch text differs from the same key read alone",
+                       key + QStringLiteral(": ") + batch.text(key) + QStringLiteral(" / ") + alone);
+    }
+    for (qsizetype i = 57; i < keys.size(); ++i)
+        if (LangText(module, keys[i]).size() > 1023)
+            fuzz::fail("a text is longer than the buffer", keys[i]);
+    if (batch.locale().size() > 254)
+        fuzz::fail("the locale is longer than its buffer");
+
+    const ModuleIdentity identity = readModuleIdentity(module);
+    if (identity.language.size() > 254 || identity.authors.size() > 254)
+        fuzz::fail("the module's name or authors are longer than their buffer");
+    return 0;
+}
