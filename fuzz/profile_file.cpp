@@ -38,7 +38,9 @@ Names namesIn(const QByteArray& bytes)
     Names names;
     qsizetype count = 0;
     qsizetype current = -1;
-    for (const QByteArray& raw : bytes.split('\n')) {
+    QByteArray unified = bytes;
+    unified.replace("\r\n", "\n").replace('\r', '\n'); // a lone CR ends a line too
+    for (const QByteArray& raw : unified.split('\n')) {
         if (count >= kMostNames)
             break;
         const QByteArray line = raw.trimmed();
@@ -87,18 +89,30 @@ void checkReads(const QString& path, const QByteArray& bytes, int bufferSize)
     }
 }
 
-// The file's lines, each with its line end.
+// The file's lines, each with its line end: LF, CR LF or a CR alone.
 QList<QByteArray> linesOf(const QByteArray& bytes)
 {
     QList<QByteArray> lines;
     qsizetype start = 0;
     while (start < bytes.size()) {
-        const qsizetype newline = bytes.indexOf('\n', start);
-        const qsizetype end = newline < 0 ? bytes.size() : newline + 1;
+        qsizetype end = start;
+        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r')
+            ++end;
+        if (end < bytes.size())
+            end += (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') ? 2 : 1;
         lines.append(bytes.mid(start, end - start));
         start = end;
     }
     return lines;
+}
+
+QByteArray lineEndOf(const QByteArray& line)
+{
+    if (line.endsWith("\r\n"))
+        return "\r\n";
+    if (line.endsWith('\n') || line.endsWith('\r'))
+        return line.right(1);
+    return {};
 }
 
 // Whether the write changed no line but its own: one line changed to end in the new value,
@@ -120,7 +134,7 @@ void checkOtherLinesKept(const QByteArray& before, const QByteArray& after, cons
     QList<QByteArray> added = newLines.mid(prefix, newLines.size() - prefix - suffix);
     const QString where = section + QLatin1Char('/') + key + QLatin1Char('=') + value;
 
-    const bool endedLastLine = !removed.isEmpty() && !removed.front().endsWith('\n') && added.size() >= 2 &&
+    const bool endedLastLine = !removed.isEmpty() && lineEndOf(removed.front()).isEmpty() && added.size() >= 2 &&
                                added.front() == removed.front() + "\r\n";
     if (endedLastLine) {
         if (suffix != 0)
@@ -133,9 +147,7 @@ void checkOtherLinesKept(const QByteArray& before, const QByteArray& after, cons
         return; // the key held that value already
     if (removed.size() == 1 && added.size() == 1) {
         const QByteArray& line = added.front();
-        const QByteArray ending = removed.front().endsWith("\r\n") ? QByteArray("\r\n")
-                                  : removed.front().endsWith('\n') ? QByteArray("\n")
-                                                                   : QByteArray();
+        const QByteArray ending = lineEndOf(removed.front());
         if (!line.endsWith(value.toUtf8() + ending))
             fuzz::fail("the changed line does not end in the new value", where);
         return;
