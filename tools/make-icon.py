@@ -44,26 +44,22 @@ def verse_lines(x0, x1, top):
     return "\n    ".join(lines)
 
 
+def gradient(name, vertical, stops):
+    """A linear gradient running down (vertical) or across, through the given colour stops."""
+    x2, y2 = (0, 1) if vertical else (1, 0)
+    inner = "".join(f'\n      <stop offset="{offset}" stop-color="{colour}"/>' for offset, colour in stops)
+    return f'<linearGradient id="{name}" x1="0" y1="0" x2="{x2}" y2="{y2}">{inner}\n    </linearGradient>'
+
+
 def svg():
     # Drawn on a 512 grid: the cover, the page blocks, the gutter shadow, the verse, the clasp.
     return f"""<?xml version="1.0" encoding="UTF-8"?>
 <svg xmlns="http://www.w3.org/2000/svg" width="512" height="512" viewBox="0 0 512 512">
   <title>Tarvil Rubai</title>
   <defs>
-    <linearGradient id="cover" x1="0" y1="0" x2="0" y2="1">
-      <stop offset="0" stop-color="{LEATHER_LIGHT}"/>
-      <stop offset="1" stop-color="{LEATHER}"/>
-    </linearGradient>
-    <linearGradient id="left" x1="0" y1="0" x2="1" y2="0">
-      <stop offset="0" stop-color="{PAPER_SHADE}"/>
-      <stop offset="0.12" stop-color="{PAPER}"/>
-      <stop offset="0.88" stop-color="{PAPER}"/>
-      <stop offset="1" stop-color="{PAPER_SHADE}"/>
-    </linearGradient>
-    <linearGradient id="brass" x1="0" y1="0" x2="1" y2="0">
-      <stop offset="0" stop-color="{BRASS}"/>
-      <stop offset="1" stop-color="{BRASS_DARK}"/>
-    </linearGradient>
+    {gradient("cover", vertical=True, stops=((0, LEATHER_LIGHT), (1, LEATHER)))}
+    {gradient("left", vertical=False, stops=((0, PAPER_SHADE), (0.12, PAPER), (0.88, PAPER), (1, PAPER_SHADE)))}
+    {gradient("brass", vertical=False, stops=((0, BRASS), (1, BRASS_DARK)))}
   </defs>
   <rect x="16" y="88" width="480" height="352" rx="30" fill="url(#cover)"/>
   <path d="M40 112 Q148 96 252 124 V412 Q148 388 40 404 Z" fill="{PAPER_SHADE}"/>
