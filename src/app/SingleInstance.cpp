@@ -103,12 +103,12 @@ InstanceLock::InstanceLock(const QString& programTitle)
     m_lock = std::make_unique<QLockFile>(name + QStringLiteral(".lock"));
     // Only a dead holder makes the lock stale, never its age: a copy may run for days.
     m_lock->setStaleLockTime(0);
-    m_refused = !m_lock->tryLock(0);
+    m_lock->tryLock(0);
 }
 
 InstanceLock::~InstanceLock() = default;
 
-bool InstanceLock::isHeld() const { return !m_refused; }
+bool InstanceLock::isHeld() const { return !m_lock || m_lock->isLocked(); }
 
 InstanceListener::InstanceListener(const QString& programTitle, QWidget* mainWindow, QObject* parent)
     : QObject(parent), m_programTitle(programTitle), m_mainWindow(mainWindow),

@@ -51,8 +51,7 @@ public:
     bool isHeld() const;
 
 private:
-    std::unique_ptr<QLockFile> m_lock;
-    bool m_refused = false;
+    std::unique_ptr<QLockFile> m_lock; // none without a private folder
 };
 
 class InstanceListener final : public QObject
