@@ -21,7 +21,10 @@ QString xdgFolder(QStandardPaths::StandardLocation location)
     return QStandardPaths::writableLocation(location) + QLatin1Char('/') + installedName();
 }
 
-// <prefix>/share/tarvil-rubai for a program in <prefix>/bin, when the shipped files are there.
+} // namespace
+
+QString installedName() { return QStringLiteral("tarvil-rubai"); }
+
 QString installedDataFolder(const QString& programFolder)
 {
     const QDir program(programFolder);
@@ -31,9 +34,6 @@ QString installedDataFolder(const QString& programFolder)
     return QFileInfo(data + QStringLiteral("/language")).isDir() ? data : QString();
 }
 
-} // namespace
-
-QString installedName() { return QStringLiteral("tarvil-rubai"); }
 
 ReaderFolders ReaderFolders::portable(const QString& programFolder, const QString& workingFolder)
 {

@@ -38,6 +38,10 @@ struct ReaderFolders
 // The folder name under the XDG folders, and under <prefix>/share.
 QString installedName();
 
+// <prefix>/share/tarvil-rubai for a program in <prefix>/bin when the shipped files are there;
+// empty for a portable copy.
+QString installedDataFolder(const QString& programFolder);
+
 // The rule above for a program in programFolder started in workingFolder. The XDG folders
 // come from the environment (QStandardPaths), so tests point them at temporary folders.
 ReaderFolders readerFoldersFor(const QString& programFolder, const QString& workingFolder);

@@ -4,7 +4,6 @@
 #include "app/ReaderFolders.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QResource>
 #include <QtEndian>
 
@@ -51,12 +50,9 @@ bool openFinerPictures()
     // Beside a portable copy; under <prefix>/share for an installed one.
     static const bool open = [] {
         const QString program = QCoreApplication::applicationDirPath();
-        for (const QString& file : {program + QStringLiteral("/pictures@2x.rcc"),
-                                    program + QStringLiteral("/../share/") + installedName() +
-                                        QStringLiteral("/pictures@2x.rcc")})
-            if (QFile::exists(file) && QResource::registerResource(file))
-                return true;
-        return false;
+        const QString installed = installedDataFolder(program);
+        const QString folder = installed.isEmpty() ? program : installed;
+        return QResource::registerResource(folder + QStringLiteral("/pictures@2x.rcc"));
     }();
     return open;
 }
