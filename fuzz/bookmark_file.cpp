@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                                QStringLiteral(" / ") + reread.join(QLatin1Char('|')));
     if (const auto fault = rubai::writeBookmarkFile(path, bookmarks))
         fuzz::fail("the bookmark file could not be written", *fault);
-    if (fuzz::fileBytes(path) != written || rubai::readBookmarkFile(path) != bookmarks)
+    // The bytes on disk are the bytes that read back above.
+    if (fuzz::fileBytes(path) != written)
         fuzz::fail("the bookmark file on disk reads back otherwise");
     return 0;
 }

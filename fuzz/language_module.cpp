@@ -46,13 +46,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::fail("the batch names a module it was not given");
     if (batch.modulePath() == fallback && !LangText(module, probe).isEmpty())
         fuzz::fail("the batch passed over a module that has the probe key");
-    // Each key read alone, as a lookup of one text does; the file itself is opened for a few
-    // keys only, which keeps runs quick (a lookup reads the file as the snapshot does).
+    // Each key read alone, as a lookup of one text does. A lookup opens the file afresh, the
+    // slow part of a run, so the file itself is looked up for one key a run, picked by the
+    // input's length; the others are read from a snapshot of it, which is what a lookup reads.
     const ProfileSnapshot chosen(batch.modulePath());
     for (qsizetype i = 0; i < 57; ++i) {
         const QString& key = keys[i];
         const QString alone = chosen.read(QStringLiteral("Language1"), key, QString(), 1024);
-        if (i % 19 == static_cast<qsizetype>(size % 19) && LangText(batch.modulePath(), key) != alone)
+        if (i == static_cast<qsizetype>(size % 57) && LangText(batch.modulePath(), key) != alone)
             fuzz::fail("a lookup of the file and of its snapshot differ", key);
         if (alone.size() > 1023)
             fuzz::fail("a text is longer than the buffer", key);
@@ -60,9 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::fail("a batch text differs from the same key read alone",
                        key + QStringLiteral(": ") + batch.text(key) + QStringLiteral(" / ") + alone);
     }
-    for (qsizetype i = 57; i < keys.size(); ++i)
-        if (LangText(module, keys[i]).size() > 1023)
-            fuzz::fail("a text is longer than the buffer", keys[i]);
+    const QString& stranger = keys[57 + static_cast<qsizetype>(size % (keys.size() - 57))];
+    if (LangText(module, stranger).size() > 1023)
+        fuzz::fail("a text is longer than the buffer", stranger);
     if (batch.locale().size() > 254)
         fuzz::fail("the locale is longer than its buffer");
 

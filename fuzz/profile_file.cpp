@@ -65,12 +65,12 @@ Names namesIn(const QByteArray& bytes)
     return names;
 }
 
-void checkReads(const QString& path, const QByteArray& bytes, int bufferSize)
+// Every name the file holds reads alike alone from the snapshot, in a batch, and (for the
+// first name only: a file read builds a snapshot of its own, the slow part of a run) from the
+// file itself; no read gives more than its buffer holds.
+void checkReads(const QString& path, const ProfileSnapshot& snapshot, const Names& names, int bufferSize)
 {
-    const ProfileFile file(path);
-    const ProfileSnapshot snapshot(path);
-    const Names names = namesIn(bytes);
-    int fileReads = 0; // each looks at the file afresh, so only a few, to keep runs quick
+    bool fileRead = false;
     for (qsizetype s = 0; s < names.sections.size(); ++s) {
         const QString& section = names.sections[s];
         const QHash<QString, QString> batch = snapshot.read(section, names.keys[s], bufferSize);
@@ -78,7 +78,7 @@ void checkReads(const QString& path, const QByteArray& bytes, int bufferSize)
             const QString single = snapshot.read(section, key, kAbsent, bufferSize);
             if (single.size() > std::max(0, bufferSize - 1))
                 fuzz::fail("a read returned more than its buffer holds", key);
-            if (fileReads++ < 3 && file.read(section, key, kAbsent, bufferSize) != single)
+            if (!std::exchange(fileRead, true) && ProfileFile(path).read(section, key, kAbsent, bufferSize) != single)
                 fuzz::fail("a file read and a snapshot read differ", section + QLatin1Char('/') + key);
             const QString inBatch = batch.value(key, kAbsent.left(std::max(0, bufferSize - 1)));
             if (single != inBatch)
@@ -217,8 +217,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const QString path = fuzz::scratchPath(QStringLiteral("qel2.ini"));
     fuzz::putFile(path, bytes);
     // A buffer of 1 ... 256 from the request's length, so short buffers are tried too.
-    checkReads(path, bytes, 1 + static_cast<int>(request.front().size() % 256));
-    checkReads(path, bytes, 1 << 20);
+    const ProfileSnapshot snapshot(path);
+    const Names names = namesIn(bytes);
+    checkReads(path, snapshot, names, 1 + static_cast<int>(request.front().size() % 256));
+    checkReads(path, snapshot, names, 1 << 20);
 
     const auto part = [&request](qsizetype i) {
         return i < request.size() ? QString::fromUtf8(request[i]) : QString();

@@ -47,11 +47,10 @@ LanguageBatch::LanguageBatch(const QString& languagePath, const QString& default
 
 ModuleIdentity readModuleIdentity(const QString& modulePath)
 {
-    const ProfileFile module(modulePath);
-    return {module.read(QStringLiteral("general"), QStringLiteral("lang"),
-                        QStringLiteral("Нет языковых модулей"), kIdentityBuffer),
-            module.read(QStringLiteral("general"), QStringLiteral("Authors"), QStringLiteral("Нет"),
-                        kIdentityBuffer)};
+    const ProfileSnapshot module(modulePath); // the file is read once for both names
+    return {module.read(kIdentitySection, QStringLiteral("lang"), QStringLiteral("Нет языковых модулей"),
+                        kIdentityBuffer),
+            module.read(kIdentitySection, QStringLiteral("Authors"), QStringLiteral("Нет"), kIdentityBuffer)};
 }
 
 } // namespace rubai
