@@ -4,15 +4,14 @@
 // reader had is lost, and what cannot be done is said.
 #include "menu/CommandTable.h"
 #include "support/BookFixture.h"
+#include "support/SmallDisk.h"
 
 #include <QDir>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
 
+#include <optional>
 #include <random>
-
-#include <unistd.h>
 
 namespace rubai {
 namespace {
@@ -187,52 +186,50 @@ TEST_F(FaultRuns, AHelpFileNothingCanOpenIsReported)
     EXPECT_TRUE(platform.messages[0].text.contains(programPath(QStringLiteral("vorn.txt"))));
 }
 
-// A disk that fills up: a small tmpfs of its own, mounted when the tests may mount.
-class FullDisk : public FaultRuns
+// The disk under the reader's files stops taking writes while the book is open: it fills
+// up, or it turns read-only (a working folder on a disk mounted read-only).
+enum class Refusal { Full, ReadOnly };
+
+class RefusingDisk : public FaultRuns, public ::testing::WithParamInterface<Refusal>
 {
 protected:
     void SetUp() override
     {
         FaultRuns::SetUp();
-        disk = programPath(QStringLiteral("disk"));
-        QDir().mkpath(disk);
-        if (::geteuid() != 0 ||
-            QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                                        QStringLiteral("size=256k"), QStringLiteral("tmpfs"), disk}) != 0)
-            GTEST_SKIP() << "a small disk needs root and the right to mount";
-        mounted = true;
+        folder = programPath(QStringLiteral("disk"));
+        QDir().mkpath(folder);
+        disk.emplace(folder);
+        if (!disk->mount())
+            GTEST_SKIP() << "a disk of the test's own needs root and the right to mount";
     }
-    void TearDown() override
+    void TearDown() override { disk.reset(); }
+    void refuse() const
     {
-        if (mounted)
-            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), disk});
+        if (GetParam() == Refusal::Full)
+            disk->fill();
+        else
+            ASSERT_TRUE(disk->makeReadOnly());
     }
-    // Writes until the disk takes no more.
-    void fill() const
-    {
-        QFile filler(disk + QStringLiteral("/filler"));
-        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
-        const QByteArray block(4096, 'f');
-        while (filler.write(block) == block.size() && filler.flush()) {
-        }
-    }
-    QString disk;
-    bool mounted = false;
+    QString folder;
+    std::optional<test::SmallDisk> disk;
 };
 
-TEST_F(FullDisk, SettingsAndBookmarksThatCannotBeWrittenKeepThePreviousFilesWholeAndSaySo)
+INSTANTIATE_TEST_SUITE_P(FullOrReadOnly, RefusingDisk, ::testing::Values(Refusal::Full, Refusal::ReadOnly),
+                         [](const auto& info) { return info.param == Refusal::Full ? "Full" : "ReadOnly"; });
+
+TEST_P(RefusingDisk, SettingsAndBookmarksThatCannotBeWrittenKeepThePreviousFilesWholeAndSaySo)
 {
-    context.folders.settings = disk;
-    context.folders.bookmarks = disk;
+    context.folders.settings = folder;
+    context.folders.bookmarks = folder;
     const QByteArray settings = "[General]\r\nFont=PresentScript\r\nFontSize=14\r\n[Interface]\r\nlanguage=" +
                                 modulePath("rus.lng").toUtf8() + "\r\n" + QByteArray(2000, ';') + "\r\n";
     const QByteArray bookmarks = "\" 5\"\r\n\" 7\"\r\n" + QByteArray(2000, ' ') + "\r\n";
-    test::writeBytes(disk + QStringLiteral("/qel2.ini"), settings);
-    test::writeBytes(disk + QStringLiteral("/qelbmark.dat"), bookmarks);
+    test::writeBytes(folder + QStringLiteral("/qel2.ini"), settings);
+    test::writeBytes(folder + QStringLiteral("/qelbmark.dat"), bookmarks);
     startBook();
-    fill();
+    refuse();
     platform.messages.clear();
-    const QByteArray settingsBefore = test::readBytes(disk + QStringLiteral("/qel2.ini"));
+    const QByteArray settingsBefore = test::readBytes(folder + QStringLiteral("/qel2.ini"));
     ASSERT_TRUE(settingsBefore.startsWith(settings));
 
     // The font window's Apply: the look changes, the file does not, and the reader is told.
@@ -241,15 +238,15 @@ TEST_F(FullDisk, SettingsAndBookmarksThatCannotBeWrittenKeepThePreviousFilesWhol
     ASSERT_NE(apply, nullptr);
     apply->setEnabled(true);
     click(apply);
-    EXPECT_EQ(test::readBytes(disk + QStringLiteral("/qel2.ini")), settingsBefore);
+    EXPECT_EQ(test::readBytes(folder + QStringLiteral("/qel2.ini")), settingsBefore);
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_TRUE(platform.messages[0].text.contains(disk + QStringLiteral("/qel2.ini")));
+    EXPECT_TRUE(platform.messages[0].text.contains(folder + QStringLiteral("/qel2.ini")));
 
     // A bookmark added: the list keeps it, the file keeps the old ones.
     platform.messages.clear();
     key(Qt::Key_Right);
     menu("BMSet");
-    EXPECT_EQ(test::readBytes(disk + QStringLiteral("/qelbmark.dat")), bookmarks);
+    EXPECT_EQ(test::readBytes(folder + QStringLiteral("/qelbmark.dat")), bookmarks);
     EXPECT_EQ(platform.messages.size(), 1u);
     auto* list = dialogControl<QListWidget>("frmBMarks", "lstBMarks");
     ASSERT_NE(list, nullptr);

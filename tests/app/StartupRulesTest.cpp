@@ -2,6 +2,7 @@
 #include "app/RegionFromPicture.h"
 #include "app/StartupRules.h"
 #include "app/TipPlacement.h"
+#include "support/SmallDisk.h"
 #include "support/TempFiles.h"
 
 #include <QDir>
@@ -170,11 +171,20 @@ TEST_F(InstalledProgram, KeepsTheReadersFilesUnderTheXdgFoldersAndTheBookmarksIn
 
 TEST_F(InstalledProgram, ReadOnlyFoldersSendTheFilesToTheXdgFolders)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root may write in any folder";
-    QDir(root.path()).mkpath(QStringLiteral("readonly/language"));
+    // A folder without write permission, or for root, who may write in any folder, a disk
+    // mounted read-only.
     const QString readOnly = at(QStringLiteral("readonly"));
-    QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QDir(root.path()).mkpath(QStringLiteral("readonly"));
+    test::SmallDisk disk(readOnly);
+    if (::geteuid() == 0) {
+        if (!disk.mount())
+            GTEST_SKIP() << "root without the right to mount";
+        QDir(readOnly).mkpath(QStringLiteral("language"));
+        ASSERT_TRUE(disk.makeReadOnly());
+    } else {
+        QDir(readOnly).mkpath(QStringLiteral("language"));
+        QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    }
     const ReaderFolders folders = readerFoldersFor(readOnly, readOnly);
     EXPECT_EQ(folders.settings, at(QStringLiteral("config/tarvil-rubai")));
     EXPECT_EQ(folders.languages, at(QStringLiteral("data/tarvil-rubai/language")));
