@@ -2,6 +2,8 @@
 // The reader's files as they turn up on real machines (garbage, empty, huge, from old
 // Windows machines) and a desktop that lacks things: the book still opens, nothing the
 // reader had is lost, and what cannot be done is said.
+#include "app/ReaderFolders.h"
+#include "app/StartupRules.h"
 #include "menu/CommandTable.h"
 #include "support/BookFixture.h"
 #include "support/SmallDisk.h"
@@ -9,6 +11,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include <optional>
 #include <random>
@@ -184,6 +187,44 @@ TEST_F(FaultRuns, AHelpFileNothingCanOpenIsReported)
     book->commands().run(Operation::Help);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_TRUE(platform.messages[0].text.contains(programPath(QStringLiteral("vorn.txt"))));
+}
+
+// A copy of the program on a disk that cannot be written (a read-only medium or share),
+// started from its own folder: the reader's files go to the XDG folders and are kept there.
+TEST_F(FaultRuns, AProgramOnAReadOnlyDiskKeepsTheReadersFilesInTheXdgFolders)
+{
+    const QString program = programPath(QStringLiteral("medium"));
+    QDir().mkpath(program);
+    test::SmallDisk medium(program);
+    if (!medium.mount(QStringLiteral("4m")))
+        GTEST_SKIP() << "a disk of the test's own needs root and the right to mount";
+    test::installShippedModules(program);
+    ASSERT_TRUE(medium.makeReadOnly());
+    const QString home = workingFolder.path();
+    qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/config")).toUtf8());
+    qputenv("XDG_DATA_HOME", (home + QStringLiteral("/data")).toUtf8());
+    const auto restoreHome = qScopeGuard([this] {
+        book.reset(); // it may still write, so before the disk goes
+        qunsetenv("XDG_CONFIG_HOME");
+        qunsetenv("XDG_DATA_HOME");
+    });
+    context.folders = readerFoldersFor(program, program);
+    installSupportFiles(context.folders);
+    startBook();
+    EXPECT_TRUE(opensOnTheFirstSpread());
+    EXPECT_TRUE(QFile::exists(home + QStringLiteral("/data/tarvil-rubai/language/rus.lng")));
+
+    platform.messages.clear();
+    menu("Fonts");
+    auto* apply = dialogControl<QPushButton>("font1", "cmdFontApply");
+    ASSERT_NE(apply, nullptr);
+    apply->setEnabled(true);
+    click(apply);
+    key(Qt::Key_Right);
+    menu("BMSet");
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_TRUE(test::readBytes(home + QStringLiteral("/config/tarvil-rubai/qel2.ini")).contains("FontSize="));
+    EXPECT_TRUE(test::readBytes(home + QStringLiteral("/data/tarvil-rubai/qelbmark.dat")).contains("3"));
 }
 
 // The disk under the reader's files stops taking writes while the book is open: it fills
