@@ -14,6 +14,7 @@
 #include <QScopeGuard>
 
 #include <optional>
+#include <ostream>
 #include <random>
 
 namespace rubai {
@@ -230,6 +231,8 @@ TEST_F(FaultRuns, AProgramOnAReadOnlyDiskKeepsTheReadersFilesInTheXdgFolders)
 // The disk under the reader's files stops taking writes while the book is open: it fills
 // up, or it turns read-only (a working folder on a disk mounted read-only).
 enum class Refusal { Full, ReadOnly };
+const char* refusalName(Refusal refusal) { return refusal == Refusal::Full ? "Full" : "ReadOnly"; }
+void PrintTo(Refusal refusal, std::ostream* out) { *out << refusalName(refusal); }
 
 class RefusingDisk : public FaultRuns, public ::testing::WithParamInterface<Refusal>
 {
@@ -256,7 +259,7 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(FullOrReadOnly, RefusingDisk, ::testing::Values(Refusal::Full, Refusal::ReadOnly),
-                         [](const auto& info) { return info.param == Refusal::Full ? "Full" : "ReadOnly"; });
+                         [](const auto& info) { return refusalName(info.param); });
 
 TEST_P(RefusingDisk, SettingsAndBookmarksThatCannotBeWrittenKeepThePreviousFilesWholeAndSaySo)
 {
