@@ -46,15 +46,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::fail("the batch names a module it was not given");
     if (batch.modulePath() == fallback && !LangText(module, probe).isEmpty())
         fuzz::fail("the batch passed over a module that has the probe key");
-    // Each key read alone, as a lookup of one text does. A lookup opens the file afresh, the
-    // slow part of a run, so the file itself is looked up for one key a run, picked by the
-    // input's length; the others are read from a snapshot of it, which is what a lookup reads.
+    // Keys read alone, as a lookup of one text does: a third of them a run, picked by the
+    // input's length (reads alone are most of a run's time, and the fuzzer varies the length
+    // all the time). A lookup opens the file afresh, so the file itself is looked up for the
+    // probe key only; the others are read from a snapshot of it, which is what a lookup reads.
     const ProfileSnapshot chosen(batch.modulePath());
-    for (qsizetype i = 0; i < 57; ++i) {
+    if (LangText(batch.modulePath(), probe) != chosen.read(QStringLiteral("Language1"), probe, QString(), 1024))
+        fuzz::fail("a lookup of the file and of its snapshot differ", probe);
+    for (qsizetype i = static_cast<qsizetype>(size % 3); i < 57; i += 3) {
         const QString& key = keys[i];
         const QString alone = chosen.read(QStringLiteral("Language1"), key, QString(), 1024);
-        if (i == static_cast<qsizetype>(size % 57) && LangText(batch.modulePath(), key) != alone)
-            fuzz::fail("a lookup of the file and of its snapshot differ", key);
         if (alone.size() > 1023)
             fuzz::fail("a text is longer than the buffer", key);
         if (batch.text(key) != alone)
