@@ -51,11 +51,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // all the time). A lookup opens the file afresh, so the file itself is looked up for the
     // probe key only; the others are read from a snapshot of it, which is what a lookup reads.
     const ProfileSnapshot chosen(batch.modulePath());
-    if (LangText(batch.modulePath(), probe) != chosen.read(QStringLiteral("Language1"), probe, QString(), 1024))
+    const auto readAlone = [&chosen](const QString& key) {
+        return chosen.read(QStringLiteral("Language1"), key, QString(), 1024);
+    };
+    if (LangText(batch.modulePath(), probe) != readAlone(probe))
         fuzz::fail("a lookup of the file and of its snapshot differ", probe);
     for (qsizetype i = static_cast<qsizetype>(size % 3); i < 57; i += 3) {
         const QString& key = keys[i];
-        const QString alone = chosen.read(QStringLiteral("Language1"), key, QString(), 1024);
+        const QString alone = readAlone(key);
         if (alone.size() > 1023)
             fuzz::fail("a text is longer than the buffer", key);
         if (batch.text(key) != alone)

@@ -34,7 +34,6 @@ QString installedDataFolder(const QString& programFolder)
     return QFileInfo(data + QStringLiteral("/language")).isDir() ? data : QString();
 }
 
-
 ReaderFolders ReaderFolders::portable(const QString& programFolder, const QString& workingFolder)
 {
     ReaderFolders folders;

@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QScopeGuard>
 
-#include <optional>
 #include <ostream>
 #include <random>
 
@@ -240,22 +239,20 @@ protected:
     void SetUp() override
     {
         FaultRuns::SetUp();
-        folder = programPath(QStringLiteral("disk"));
         QDir().mkpath(folder);
-        disk.emplace(folder);
-        if (!disk->mount())
+        if (!disk.mount())
             GTEST_SKIP() << "a disk of the test's own needs root and the right to mount";
     }
-    void TearDown() override { disk.reset(); }
     void refuse() const
     {
         if (GetParam() == Refusal::Full)
-            disk->fill();
+            disk.fill();
         else
-            ASSERT_TRUE(disk->makeReadOnly());
+            ASSERT_TRUE(disk.makeReadOnly());
     }
-    QString folder;
-    std::optional<test::SmallDisk> disk;
+    // Unmounted before the book, which is the fixture's, goes.
+    const QString folder = programPath(QStringLiteral("disk"));
+    test::SmallDisk disk{folder};
 };
 
 INSTANTIATE_TEST_SUITE_P(FullOrReadOnly, RefusingDisk, ::testing::Values(Refusal::Full, Refusal::ReadOnly),

@@ -176,15 +176,14 @@ TEST_F(InstalledProgram, ReadOnlyFoldersSendTheFilesToTheXdgFolders)
     const QString readOnly = at(QStringLiteral("readonly"));
     QDir(root.path()).mkpath(QStringLiteral("readonly"));
     test::SmallDisk disk(readOnly);
-    if (::geteuid() == 0) {
-        if (!disk.mount())
-            GTEST_SKIP() << "root without the right to mount";
-        QDir(readOnly).mkpath(QStringLiteral("language"));
+    const bool asRoot = ::geteuid() == 0;
+    if (asRoot && !disk.mount())
+        GTEST_SKIP() << "root without the right to mount";
+    QDir(readOnly).mkpath(QStringLiteral("language"));
+    if (asRoot)
         ASSERT_TRUE(disk.makeReadOnly());
-    } else {
-        QDir(readOnly).mkpath(QStringLiteral("language"));
+    else
         QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    }
     const ReaderFolders folders = readerFoldersFor(readOnly, readOnly);
     EXPECT_EQ(folders.settings, at(QStringLiteral("config/tarvil-rubai")));
     EXPECT_EQ(folders.languages, at(QStringLiteral("data/tarvil-rubai/language")));
