@@ -2,7 +2,8 @@
 #   make run   installs what is missing, builds, and starts the reader
 #   make test  installs what is missing, builds, and runs every test headless
 # and for hardening and packaging:
-#   make sanitize       every test under AddressSanitizer and UndefinedBehaviorSanitizer
+#   make sanitize       every test unoptimised under AddressSanitizer and UndefinedBehaviorSanitizer,
+#                       and the program linked whole, where a type defined twice fails
 #   make fuzz           the fuzz targets (clang), each for FUZZ_SECONDS or FUZZ_RUNS; fuzz/README.md
 #   make check-package  the Debian package and the installed program
 BUILD_DIR ?= build
@@ -31,14 +32,15 @@ run: build
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# Every test built with AddressSanitizer and UndefinedBehaviorSanitizer into a build folder of
-# its own; the first finding fails the run.
+# Every test built unoptimised with AddressSanitizer and UndefinedBehaviorSanitizer into a build
+# folder of its own; the first finding fails the run. The same build links the program with
+# link-time optimisation, where two different types of one name fail the link.
 SANITIZE_DIR ?= build-sanitize
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0
 sanitize: deps
-	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUBAI_WERROR=ON -DRUBAI_SANITIZE=ON
+	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DRUBAI_WERROR=ON -DRUBAI_SANITIZE=ON -DRUBAI_ODR_CHECK=ON
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 

@@ -4,12 +4,12 @@
 // The reader's main window as the program builds it, for benchmarks that time what happens
 // in it: over a fresh program folder holding the shipped language modules.
 
-#include "app/AppContext.h"
-#include "app/TextFace.h"
-#include "app/Tooltips.h"
-#include "book/OpenBook.h"
 #include "book/RubaiStore.h"
+#include "platform/AppContext.h"
 #include "platform/QtPlatform.h"
+#include "widgets/TextFace.h"
+#include "widgets/Tooltips.h"
+#include "window/OpenBook.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,12 +4,12 @@
 // once the first spread has been painted. The program folder is the folder given.
 #include "FirstPaint.h"
 
-#include "app/AppContext.h"
-#include "app/TextFace.h"
-#include "app/Tooltips.h"
-#include "book/OpenBook.h"
 #include "book/RubaiStore.h"
+#include "platform/AppContext.h"
 #include "platform/QtPlatform.h"
+#include "widgets/TextFace.h"
+#include "widgets/Tooltips.h"
+#include "window/OpenBook.h"
 
 #include <QApplication>
 #include <QDir>

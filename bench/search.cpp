@@ -5,12 +5,12 @@
 // alternating with the search. Then times the search window itself: made hidden, and listing
 // the hits of " " (every rubai).
 //   bench-search [RUNS]      (default 301 timings of each query in each mode)
-#include "app/AppContext.h"
-#include "app/Tooltips.h"
 #include "book/RubaiStore.h"
+#include "platform/AppContext.h"
 #include "platform/QtPlatform.h"
 #include "search/FindDialog.h"
 #include "search/SearchRules.h"
+#include "widgets/Tooltips.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

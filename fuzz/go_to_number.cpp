@@ -4,8 +4,8 @@
 //
 // Input: the typed text as UTF-8; its length picks the page the prompt offered.
 
-#include "menu/LeadingNumber.h"
-#include "menu/PageEntry.h"
+#include "book/LeadingNumber.h"
+#include "book/PageEntry.h"
 
 #include <QString>
 

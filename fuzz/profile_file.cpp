@@ -7,8 +7,8 @@
 
 #include "FuzzFiles.h"
 
-#include "settings/ProfileFile.h"
-#include "settings/ProfileText.h"
+#include "profile/ProfileFile.h"
+#include "profile/ProfileText.h"
 
 #include <QList>
 #include <QStringList>

@@ -4,7 +4,7 @@
 //
 // Input: the typed text as UTF-8.
 
-#include "menu/PageEntry.h"
+#include "book/PageEntry.h"
 #include "search/RangeRules.h"
 
 #include <QLocale>

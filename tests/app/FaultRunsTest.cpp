@@ -2,9 +2,9 @@
 // The reader's files as they turn up on real machines (garbage, empty, huge, from old
 // Windows machines) and a desktop that lacks things: the book still opens, nothing the
 // reader had is lost, and what cannot be done is said.
-#include "app/ReaderFolders.h"
 #include "app/StartupRules.h"
 #include "menu/CommandTable.h"
+#include "platform/ReaderFolders.h"
 #include "support/BookFixture.h"
 #include "support/SmallDisk.h"
 

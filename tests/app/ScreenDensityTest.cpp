@@ -4,11 +4,11 @@
 // screen the test finds.
 #include "app/RegionFromPicture.h"
 #include "app/SplashWindow.h"
-#include "book/BookPicture.h"
 #include "menu/PopupMenu.h"
 #include "menu/SidebarMenu.h"
-#include "platform/Pointer.h"
 #include "support/BookFixture.h"
+#include "widgets/Pointer.h"
+#include "window/BookPicture.h"
 
 #include <QFile>
 #include <QResource>

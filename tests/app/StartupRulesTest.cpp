@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/RegionFromPicture.h"
 #include "app/StartupRules.h"
-#include "app/TipPlacement.h"
 #include "support/SmallDisk.h"
 #include "support/TempFiles.h"
+#include "widgets/TipPlacement.h"
 
 #include <QDir>
 #include <QFileInfo>

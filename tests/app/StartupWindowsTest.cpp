@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/SingleInstance.h"
 #include "app/SplashWindow.h"
-#include "app/Tooltips.h"
 #include "support/BookFixture.h"
+#include "widgets/Tooltips.h"
 
 #include <QCoreApplication>
 #include <QDialog>

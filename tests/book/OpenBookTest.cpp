@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/ProductIdentity.h"
+#include "platform/ProductIdentity.h"
 #include "support/BookFixture.h"
 
 namespace rubai {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "book/AboutLinks.h"
 #include "book/RubaiStore.h"
 #include "book/SpreadNavigation.h"
 #include "book/WheelRule.h"
+#include "window/AboutLinks.h"
 
 #include <gtest/gtest.h>
 

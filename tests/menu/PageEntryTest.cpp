@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "menu/PageEntry.h"
-#include "menu/LeadingNumber.h"
+#include "book/LeadingNumber.h"
+#include "book/PageEntry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Printing to a PDF file, read back with poppler's tools as a reader's printout would be seen.
 #include "output/PrintSpread.h"
-#include "platform/WidgetLook.h"
 #include "support/BookFixture.h"
+#include "widgets/WidgetLook.h"
 
 #include <QProcess>
 #include <QRegularExpression>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "menu/PopupMenu.h"
-#include "platform/Twips.h"
 #include "search/BookmarksDialog.h"
 #include "support/BookFixture.h"
+#include "widgets/Twips.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/FindDialog.h"
 
-#include "app/AppContext.h"
-#include "app/TextFace.h"
-#include "app/Tooltips.h"
 #include "book/RubaiStore.h"
 #include "output/TextLayouts.h"
-#include "platform/Twips.h"
+#include "platform/AppContext.h"
 #include "support/FakeReader.h"
 #include "support/ScriptedPlatform.h"
 #include "support/TempFiles.h"
+#include "widgets/TextFace.h"
+#include "widgets/Tooltips.h"
+#include "widgets/Twips.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "menu/PopupMenu.h"
-#include "platform/Twips.h"
 #include "support/BookFixture.h"
+#include "widgets/Twips.h"
 
 #include <QDialog>
 #include <QFontInfo>

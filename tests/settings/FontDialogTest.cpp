@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/FontStyle.h"
 #include "support/BookFixture.h"
+#include "widgets/FontStyle.h"
 
 #include <QCheckBox>
 #include <QComboBox>

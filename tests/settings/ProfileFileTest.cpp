@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/ProfileFile.h"
-#include "settings/ProfileText.h"
-#include "settings/SettingsFile.h"
+#include "profile/ProfileFile.h"
+#include "profile/ProfileText.h"
+#include "profile/SettingsFile.h"
 #include "support/TempFiles.h"
 
 #include <QTemporaryDir>

@@ -221,6 +221,20 @@ TEST_F(DivinationTest, SwitchingBackToSpeakingSpeaksAloud)
     EXPECT_TRUE(filesMade().isEmpty());
 }
 
+// The book's page reading (what a screen reader hears after a turn) and the speech request
+// once shared a type name in two headers: built without optimisation, the request was
+// destroyed with the page reading's layout and Read crashed after any page turn.
+TEST_F(DivinationTest, ReadingAloudAfterAPageTurnSpeaksTheDraw)
+{
+    click("LblNext");
+    ASSERT_EQ(book->currentPage(), 3);
+    open();
+    const ReadingOutcome outcome = read();
+    EXPECT_TRUE(outcome.end == End::Spoken || outcome.end == End::NoSound) << int(outcome.end);
+    EXPECT_EQ(outcome.reading.text, shownText());
+    EXPECT_TRUE(outcome.reading.file.isEmpty());
+}
+
 TEST_F(DivinationTest, ReadUsesTheFirstEngineUntouchedAndTheBarsAsTheyStand)
 {
     open();

@@ -4,15 +4,15 @@
 // A running main window over temporary program and working folders and a scripted desktop,
 // with the reader's ways of driving it.
 
-#include "app/AppContext.h"
-#include "app/TextFace.h"
-#include "app/Tooltips.h"
-#include "book/OpenBook.h"
 #include "book/RubaiStore.h"
+#include "platform/AppContext.h"
 #include "support/ProgramFolder.h"
 #include "support/QtPrinting.h"
 #include "support/ScriptedPlatform.h"
 #include "support/TempFiles.h"
+#include "widgets/TextFace.h"
+#include "widgets/Tooltips.h"
+#include "window/OpenBook.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "lang/LanguageChooser.h"
+
+#include "lang/FormRegistry.h"
+#include "lang/InterfaceLanguage.h"
+#include "lang/LanguageModule.h"
+#include "platform/AppContext.h"
+#include "platform/Platform.h"
+#include "profile/SettingsFile.h"
+#include "widgets/CaptionFit.h"
+#include "widgets/Tooltips.h"
+#include "widgets/Twips.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+
+namespace rubai {
+namespace {
+
+const QString kNothingChosen = QStringLiteral("Label1");
+
+QString noModulesMessage(const QString& languageFolder)
+{
+    const QString lineBreak = QStringLiteral("\r\n");
+    return QStringLiteral("В директории: - ") + languageFolder + QStringLiteral(".") + lineBreak +
+           QStringLiteral("не найдены языковые модули") + lineBreak +
+           QStringLiteral("Вы должны поместить их туда самостоятельно.") + lineBreak + lineBreak +
+           QStringLiteral("Языковые модули - файлы с расширением lng.") + lineBreak +
+           QStringLiteral("В них содержатся метки и текст на разных языках.");
+}
+
+// Rows tall enough for the marks of accented capitals ("Ü", "É"), which rise above the
+// font's ascent and would be cut off at the top of a row of the usual height.
+class AccentRoomRows final : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        const QFontMetrics metrics(option.font);
+        const int rise = -metrics.tightBoundingRect(kTallCapitals).top() - metrics.ascent();
+        size.setHeight(size.height() + 2 * std::max(rise, 1)); // the text stays centred
+        return size;
+    }
+
+    static inline const QString kTallCapitals = QStringLiteral("ÜÉÅÖÄÑÇ");
+};
+
+QString lineBreakInNameMessage()
+{
+    return QStringLiteral("Имя файла этого языкового модуля содержит перевод строки,\r\n"
+                          "и его нельзя сохранить в настройках.\r\n"
+                          "Переименуйте файл и выберите модуль снова.");
+}
+
+} // namespace
+
+LanguageChooser::LanguageChooser(AppContext& context, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint),
+      m_context(context)
+{
+    setObjectName(QStringLiteral("frmLang"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(true);
+    setFixedSize(twipsToPixels(5085), twipsToPixels(2460));
+
+    lff = placed(new QListWidget(this), "lff", 1680, 0, 1575, 450);
+    lff->hide();
+    lfff = placed(new QListWidget(this), "lfff", 0, 0, 5055, 1815);
+    lfff->setItemDelegate(new AccentRoomRows(lfff));
+    tf = placed(new QLabel(kNothingChosen, this), "tf", 0, 2760, 3255, 495); // below the client area
+    cmdApply = placed(new QPushButton(this), "cmdApply", 0, 1920, 1215, 495);
+    cmdCancel = placed(new QPushButton(this), "cmdCancel", 3840, 1920, 1215, 495);
+    // The buttons grow to a longer caption of another language, towards the free middle.
+    setCaptionFit(cmdApply, CaptionFit::GrowRight);
+    setCaptionFit(cmdCancel, CaptionFit::GrowLeft);
+    cmdApply->setDefault(true); // Enter on a chosen language applies it
+    setTabOrder(lfff, cmdApply);
+    setTabOrder(cmdApply, cmdCancel);
+
+    // A row is chosen when it is selected (a click, the arrow keys), not when the list merely
+    // takes focus: Qt then makes row 0 current without selecting it.
+    connect(lfff, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem*> picked = lfff->selectedItems();
+        if (!picked.isEmpty())
+            lfff_Click(lfff->row(picked.constFirst()));
+    });
+    connect(cmdApply, &QPushButton::clicked, this, &LanguageChooser::cmdApply_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::close);
+    // Unloading takes the program's tip windows away.
+    connect(this, &QDialog::finished, this, [this] { m_context.tooltips.DestroyTooltips(); });
+
+    m_context.language->forms().adopt(objectName(), this);
+    Form_Load();
+}
+
+QString LanguageChooser::languageFolder() const
+{
+    return m_context.folders.languages;
+}
+
+void LanguageChooser::Form_Load()
+{
+    m_context.tooltips.InitTooltips(4);
+    m_context.tooltips.CreateTooltipWindow(this, true);
+    m_context.tooltips.AddTooltip(lfff,
+                                  QStringLiteral("Tarvil - Рубаи\r\nВыберите язык интерфейса,\r\n"
+                                                 "и нажмите <Применить>..."),
+                                  kTipBackground, kTipText, 400, 500, 2000, false);
+    m_context.language->ApplyLanguage();
+
+    // The folder's own order, unsorted. Matching the extension by hand spares loading the
+    // pattern engine for one suffix.
+    QStringList modules;
+    for (const QString& name : QDir(languageFolder()).entryList(QDir::Files, QDir::Unsorted))
+        if (name.endsWith(QStringLiteral(".lng"), Qt::CaseInsensitive))
+            modules.append(name);
+    if (modules.isEmpty()) {
+        m_context.platform.messageBox(this, noModulesMessage(languageFolder()),
+                                      QStringLiteral("Ошибка интерфейса..."), MessageIcon::Exclamation);
+        m_context.platform.endProgram();
+        return;
+    }
+    for (const QString& fileName : modules) {
+        const ModuleIdentity identity = readModuleIdentity(languageFolder() + QLatin1Char('/') + fileName);
+        lfff->addItem(identity.language + QStringLiteral(" - Автор модуля - ") + identity.authors);
+        lff->addItem(fileName);
+    }
+}
+
+void LanguageChooser::lfff_Click(int row)
+{
+    if (row < 0)
+        return;
+    lff->setCurrentRow(row);
+    tf->setText(languageFolder() + QLatin1Char('/') + lff->currentItem()->text());
+}
+
+void LanguageChooser::cmdApply_Click()
+{
+    // With no module chosen there is nothing to apply: the current language stays, and the
+    // settings file is left alone.
+    if (tf->text() == kNothingChosen)
+        return;
+    // A module path with a line break cannot be kept in the settings file; the language in
+    // use and the stored one stay as they are.
+    if (!ProfileFile::isOneLine(tf->text())) {
+        m_context.platform.messageBox(this, lineBreakInNameMessage(), QString(), MessageIcon::Exclamation);
+        return;
+    }
+    const SettingsFile settings(m_context.folders);
+    if (!settings.writeLanguage(tf->text()))
+        m_context.platform.messageBox(this, settingsNotSavedMessage(settings.path()), QString(),
+                                      MessageIcon::Exclamation);
+    m_context.language->setLanguagePath(tf->text());
+    m_context.language->ApplyLanguage();
+    m_context.language->BuildPopupMenu();
+}
+
+} // namespace rubai

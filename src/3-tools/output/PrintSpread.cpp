@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "output/PrintSpread.h"
+
+#include "book/Reader.h"
+#include "platform/AppContext.h"
+#include "platform/Platform.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPainter>
+#include <QPrinter>
+
+#include <utility>
+#include <vector>
+
+namespace rubai {
+namespace {
+
+struct PrintedLine
+{
+    QString text;
+    QFont font;
+};
+
+// Sets the lines down the printable area, starting a new sheet when one is full.
+class SheetWriter
+{
+public:
+    SheetWriter(QPainter& painter, QPrinter& printer) : m_painter(painter), m_printer(printer) {}
+
+    void write(const PrintedLine& line)
+    {
+        m_painter.setFont(line.font);
+        const QRect area = m_printer.pageLayout().paintRectPixels(m_printer.resolution());
+        const QRect room(0, 0, area.width(), area.height());
+        // An empty line still takes a line's height.
+        const QString shown = line.text.isEmpty() ? QStringLiteral(" ") : line.text;
+        const int height = m_painter.boundingRect(room, Qt::TextWordWrap, shown).height();
+        if (m_top > 0 && m_top + height > room.height())
+            newSheet();
+        m_painter.drawText(QRect(0, m_top, room.width(), height), Qt::TextWordWrap, shown);
+        m_top += height;
+    }
+
+    void newSheet()
+    {
+        m_printer.newPage();
+        m_top = 0;
+    }
+
+private:
+    QPainter& m_painter;
+    QPrinter& m_printer;
+    int m_top = 0;
+};
+
+void messageNoPrinter(AppContext& context, QWidget* parent, const QString& printerName)
+{
+    context.platform.messageBox(parent,
+                                QStringLiteral("Печать не удалась: принтер ") +
+                                    (printerName.isEmpty() ? QStringLiteral("не найден.")
+                                                           : QStringLiteral("«") + printerName +
+                                                                 QStringLiteral("» не принимает задание.")),
+                                QString(), MessageIcon::Exclamation);
+}
+
+} // namespace
+
+QFont printerFont(const QFont& pageFont)
+{
+    QFont font(pageFont.family());
+    font.setPointSizeF(pageFont.pointSizeF() + 5);
+    font.setBold(pageFont.bold());
+    font.setItalic(pageFont.italic());
+    font.setUnderline(pageFont.underline());
+    font.setStrikeOut(pageFont.strikeOut());
+    return font;
+}
+
+QStringList printedLines(const QString& pageText)
+{
+    QStringList lines = pageText.split(QStringLiteral("\r\n"));
+    for (QString& line : lines)
+        line.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    return lines;
+}
+
+PrintOutcome PrintSpread(AppContext& context, QWidget* parent)
+{
+    const Reader& reader = *context.reader;
+    QPrinter printer(QPrinter::HighResolution);
+    if (!context.platform.choosePrinter(parent, printer))
+        return PrintOutcome::Cancelled;
+
+    const ReadingPanes panes = reader.readingPanes();
+    std::vector<PrintedLine> lines;
+    const QFont leftFont = printerFont(panes.left->font());
+    const QFont rightFont = printerFont(panes.right->font());
+    for (const QString& line : printedLines(reader.leftPageText()))
+        lines.push_back({line, leftFont});
+    lines.push_back({QStringLiteral(" "), leftFont});
+    lines.push_back({QStringLiteral(" "), leftFont});
+    for (const QString& line : printedLines(reader.rightPageText()))
+        lines.push_back({line, rightFont});
+
+    QPainter painter;
+    if (!printer.isValid() || !painter.begin(&printer)) {
+        messageNoPrinter(context, parent, printer.printerName());
+        return PrintOutcome::Failed;
+    }
+    // A printer that makes its own copies is told the count; for one that cannot, every
+    // copy is set down here.
+    const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
+    SheetWriter sheets(painter, printer);
+    for (int copy = 0; copy < copies; ++copy) {
+        if (copy > 0)
+            sheets.newSheet();
+        for (const PrintedLine& line : lines)
+            sheets.write(line);
+    }
+    context.platform.messageBox(parent, QStringLiteral("Page sent to printer."), QString());
+    if (!painter.end()) {
+        messageNoPrinter(context, parent, printer.printerName());
+        return PrintOutcome::Failed;
+    }
+    return PrintOutcome::Printed;
+}
+
+} // namespace rubai

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "output/TextSave.h"
+
+#include "profile/WholeFile.h"
+
+#include "book/Reader.h"
+#include "output/TextLayouts.h"
+#include "platform/AppContext.h"
+#include "platform/Platform.h"
+
+#include <QSaveFile>
+
+namespace rubai {
+namespace {
+
+const QString kAllFiles = QStringLiteral("Все файлы (*.*)");
+
+// The one save procedure: the save dialog, ".txt" appended, the text written as UTF-8.
+// The file is replaced only once it has been written whole, so a failed write leaves any
+// earlier file with that name as it was; the reader is told what went wrong.
+SaveOutcome saveText(AppContext& context, QWidget* parent, const QString& title, const QString& firstFilter,
+                     const QString& text)
+{
+    SaveFileRequest request;
+    request.title = title;
+    request.filter = firstFilter + QStringLiteral(";;") + kAllFiles;
+    request.confirmOverwrite = false; // the file written is not the one chosen, see below
+    const std::optional<QString> chosen = context.platform.saveFileName(parent, request);
+    if (!chosen)
+        return SaveOutcome::Cancelled;
+
+    const QString path = savedFilePath(*chosen);
+    QSaveFile file(path);
+    const QByteArray bytes = text.toUtf8();
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && commitWhole(file))
+        return SaveOutcome::Saved;
+    context.platform.messageBox(parent,
+                                QStringLiteral("Не удалось сохранить файл\r\n") + path + QStringLiteral("\r\n\r\n") +
+                                    file.errorString(),
+                                QString(), MessageIcon::Exclamation);
+    return SaveOutcome::Failed;
+}
+
+const QString kTextFiles = QStringLiteral("Текстовые файлы (*.txt)");
+
+} // namespace
+
+SaveOutcome SaveSpreadText(AppContext& context, QWidget* parent)
+{
+    const Reader& reader = *context.reader;
+    return saveText(context, parent, QStringLiteral("Сохранение Рубаи в файл..."), kTextFiles,
+                    spreadFileText(reader.currentPage(), reader.leftPageText(), reader.rightPageText()));
+}
+
+SaveOutcome SaveSearchResults(AppContext& context, QWidget* parent, const QString& transcript)
+{
+    return saveText(context, parent, QStringLiteral("Сохранение результатов поиска в файл..."), kTextFiles,
+                    transcriptFileText(transcript));
+}
+
+SaveOutcome SaveRangeText(AppContext& context, QWidget* parent, const QString& transcript)
+{
+    return saveText(context, parent, QStringLiteral("Сохранение страниц..."), QStringLiteral("Text (*.txt)"),
+                    transcriptFileText(transcript));
+}
+
+} // namespace rubai

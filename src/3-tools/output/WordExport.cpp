@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "output/WordExport.h"
+
+#include "book/Reader.h"
+#include "output/PrintSpread.h"
+#include "platform/AppContext.h"
+#include "platform/Platform.h"
+#include "widgets/FontStyle.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFontInfo>
+#include <QLabel>
+#include <QStandardPaths>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentWriter>
+
+namespace rubai {
+namespace {
+
+constexpr double kDocumentPoints = 16;
+
+void typeText(QTextCursor& cursor, const QString& text)
+{
+    // Each line of the text is a paragraph, as typing it would make it.
+    const QStringList lines = printedLines(text);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            cursor.insertBlock();
+        cursor.insertText(lines[i]);
+    }
+}
+
+} // namespace
+
+QString exportFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/Tarvil Рубаи");
+}
+
+QString newExportPath(const QString& folder, int leftPage)
+{
+    const QString stem = QStringLiteral("%1/Рубаи %2-%3").arg(folder).arg(leftPage).arg(leftPage + 1);
+    QString path = stem + QStringLiteral(".odt");
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = stem + QStringLiteral(" (%1).odt").arg(n);
+    return path;
+}
+
+void fillSpreadDocument(QTextDocument& document, const QString& leftText, const QString& rightText,
+                        const QString& family)
+{
+    document.clear();
+    QTextCursor cursor(&document);
+    typeText(cursor, leftText);
+    cursor.insertBlock();
+    cursor.insertBlock();
+    typeText(cursor, rightText);
+
+    // The whole story at 16 points. The OpenDocument writer writes a face only where the
+    // FontFamily property is set, and takes its name from the families list.
+    QTextCharFormat format;
+    format.setFontPointSize(kDocumentPoints);
+    format.setFontFamilies({family});
+    format.setProperty(QTextFormat::FontFamily, family);
+    cursor.select(QTextCursor::Document);
+    cursor.mergeCharFormat(format);
+    cursor.mergeBlockCharFormat(format); // empty paragraphs at 16 points too
+    QFont font(family);
+    font.setPointSizeF(kDocumentPoints);
+    document.setDefaultFont(font);
+}
+
+QString ExportSpreadToWord(AppContext& context, QWidget* parent)
+{
+    const Reader& reader = *context.reader;
+    const QString folder = exportFolder();
+    const QString path = newExportPath(folder, reader.currentPage());
+    // The face the page really shows, by the name other programs know it by.
+    const QString family = plainFamily(QFontInfo(reader.readingPanes().left->font()).family());
+
+    QTextDocument document;
+    fillSpreadDocument(document, reader.leftPageText(), reader.rightPageText(), family);
+    QTextDocumentWriter writer(path, QByteArrayLiteral("odf"));
+    if (!QDir().mkpath(folder) || !writer.write(&document)) {
+        context.platform.messageBox(parent,
+                                    QStringLiteral("Не удалось записать документ\r\n") + path +
+                                        (writer.device() ? QStringLiteral("\r\n\r\n") + writer.device()->errorString()
+                                                         : QString()),
+                                    QString(), MessageIcon::Exclamation);
+        return {};
+    }
+    if (!context.platform.openExternal(path))
+        context.platform.messageBox(parent,
+                                    QStringLiteral("Документ сохранён, но открыть его нечем:\r\n") + path,
+                                    QString(), MessageIcon::Information);
+    return path;
+}
+
+} // namespace rubai

@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "search/BookmarksDialog.h"
+
+#include "book/Reader.h"
+#include "lang/FormRegistry.h"
+#include "lang/InterfaceLanguage.h"
+#include "platform/AppContext.h"
+#include "platform/Platform.h"
+#include "search/BookmarkFile.h"
+#include "widgets/CaptionFit.h"
+#include "widgets/TextFace.h"
+#include "widgets/Twips.h"
+#include "widgets/WidgetLook.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+namespace rubai {
+namespace {
+
+enum class Moment { WhileRunning, ProgramEnding };
+
+QString notSavedMessage(const QString& path, const QString& reason, Moment moment)
+{
+    QString text = QStringLiteral("Не удалось сохранить закладки в файл\r\n") + path + QStringLiteral("\r\n\r\n") + reason;
+    if (moment == Moment::WhileRunning)
+        text += QStringLiteral("\r\n\r\nЗакладки остаются в списке, пока программа открыта, "
+                               "и будут записаны снова при следующем изменении, при закрытии окна закладок "
+                               "и при выходе из программы.");
+    return text;
+}
+
+} // namespace
+
+BookmarksDialog::BookmarksDialog(AppContext& context, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      m_context(context)
+{
+    setObjectName(QStringLiteral("frmBMarks"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    useDialogFont(this);
+    setFixedSize(twipsToPixels(3420), twipsToPixels(3855));
+    createControls();
+    m_context.language->forms().adopt(objectName(), this);
+    Form_Load();
+}
+
+void BookmarksDialog::createControls()
+{
+    lstBMarks = placed(new QListWidget(this), "lstBMarks", 90, 120, 1905, 3630);
+    lstBMarks->setFont(QFont(textFaceName(), 12, QFont::Bold));
+    lstBMarks->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Nothing is chosen until the reader chooses: Qt would otherwise make the first row
+    // current when the list takes the focus, and the first Down would skip it.
+    lstBMarks->setCurrentIndex(QModelIndex());
+
+    cmdGo = placed(new QPushButton(this), "cmdGo", 2160, 120, 1035, 795);
+    cmdAdd = placed(new QPushButton(this), "cmdAdd", 2160, 960, 1035, 795);
+    cmdRem = placed(new QPushButton(this), "cmdRem", 2160, 1800, 1035, 795);
+    cmdCancel = placed(new QPushButton(this), "cmdCancel", 2160, 2760, 1035, 795);
+    // A longer caption of another language grows the button over the list's free right side.
+    for (QPushButton* button : {cmdGo, cmdAdd, cmdRem, cmdCancel})
+        setCaptionFit(button, CaptionFit::GrowLeft);
+
+    cmdGo->setDefault(true); // Enter on a bookmark goes to it
+    setTabOrder(lstBMarks, cmdGo);
+    setTabOrder(cmdGo, cmdAdd);
+    setTabOrder(cmdAdd, cmdRem);
+    setTabOrder(cmdRem, cmdCancel);
+
+    connect(lstBMarks, &QListWidget::itemDoubleClicked, this, &BookmarksDialog::cmdGo_Click);
+    connect(cmdGo, &QPushButton::clicked, this, &BookmarksDialog::cmdGo_Click);
+    connect(cmdAdd, &QPushButton::clicked, this, &BookmarksDialog::addCurrentSpread);
+    connect(cmdRem, &QPushButton::clicked, this, &BookmarksDialog::cmdRem_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void BookmarksDialog::Form_Load()
+{
+    m_context.language->ApplyLanguage();
+    LoadBookmarks();
+}
+
+void BookmarksDialog::LoadBookmarks()
+{
+    lstBMarks->addItems(readBookmarkFile(bookmarkFilePath(m_context.folders.bookmarks)));
+}
+
+QStringList BookmarksDialog::bookmarks() const
+{
+    QStringList items;
+    for (int row = 0; row < lstBMarks->count(); ++row)
+        items.append(lstBMarks->item(row)->text());
+    return items;
+}
+
+bool BookmarksDialog::SaveBookmarks()
+{
+    const QString path = bookmarkFilePath(m_context.folders.bookmarks);
+    const std::optional<QString> failure = writeBookmarkFile(path, bookmarks());
+    m_unsaved = failure.has_value();
+    if (failure)
+        m_context.platform.messageBox(isVisible() ? this : parentWidget(),
+                                      notSavedMessage(path, *failure, Moment::WhileRunning), QString(),
+                                      MessageIcon::Exclamation);
+    return !failure;
+}
+
+void BookmarksDialog::saveBeforeExit()
+{
+    if (!m_unsaved)
+        return; // every change has reached the file already
+    const QString path = bookmarkFilePath(m_context.folders.bookmarks);
+    if (const std::optional<QString> failure = writeBookmarkFile(path, bookmarks()))
+        m_context.platform.messageBox(parentWidget(), notSavedMessage(path, *failure, Moment::ProgramEnding),
+                                      QString(), MessageIcon::Exclamation);
+    else
+        m_unsaved = false;
+}
+
+void BookmarksDialog::done(int result)
+{
+    // Kept alive, hidden, when the file could not take the list: the next touch then finds
+    // the list as it was instead of reading the old file.
+    setAttribute(Qt::WA_DeleteOnClose, SaveBookmarks());
+    QDialog::done(result);
+}
+
+void BookmarksDialog::addCurrentSpread()
+{
+    // The page the reader sees, which a divination draw may have left behind CurrentPage.
+    const QString caption = m_context.reader->shownLeftCaption();
+    const QList<QListWidgetItem*> same = lstBMarks->findItems(caption, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (!same.isEmpty()) {
+        lstBMarks->setCurrentItem(same.constFirst());
+        return;
+    }
+    // The selection rests on the last bookmark before the new one, as a walk down the whole
+    // list leaves it.
+    if (lstBMarks->count() > 0)
+        lstBMarks->setCurrentRow(lstBMarks->count() - 1);
+    lstBMarks->addItem(caption);
+    SaveBookmarks();
+}
+
+void BookmarksDialog::cmdRem_Click()
+{
+    const QList<QListWidgetItem*> picked = lstBMarks->selectedItems();
+    if (picked.isEmpty())
+        return;
+    delete lstBMarks->takeItem(lstBMarks->row(picked.constFirst()));
+    // Qt would select the next bookmark; a second press must not remove it unasked.
+    lstBMarks->clearSelection();
+    lstBMarks->setCurrentRow(-1);
+    SaveBookmarks();
+}
+
+void BookmarksDialog::cmdGo_Click()
+{
+    const QList<QListWidgetItem*> picked = lstBMarks->selectedItems();
+    const int page = bookmarkNumber(picked.isEmpty() ? QString() : picked.constFirst()->text());
+    Reader& reader = *m_context.reader;
+    // A hand-edited number past the book's last rubai names no spread.
+    if (page == 0 || page >= reader.eofId())
+        return;
+    reader.showSpreadHolding(page);
+}
+
+} // namespace rubai

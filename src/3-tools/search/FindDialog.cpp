@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "search/FindDialog.h"
+
+#include "book/Reader.h"
+#include "lang/FormRegistry.h"
+#include "lang/InterfaceLanguage.h"
+#include "output/TextSave.h"
+#include "platform/AppContext.h"
+#include "platform/Platform.h"
+#include "widgets/CaptionFit.h"
+#include "widgets/TextFace.h"
+#include "widgets/Tooltips.h"
+#include "widgets/Twips.h"
+#include "widgets/WidgetLook.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QStringListModel>
+#include <QStyledItemDelegate>
+
+namespace rubai {
+namespace {
+
+const QString kTip = QStringLiteral("Tarvil - Рубаи\r\nВведите слово или фразу для поиска,\r\n"
+                                    "и нажмите <Найти>...");
+
+// The model keeps each hit line as stored; only its picture on screen loses the line breaks.
+class HitLineDelegate final : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QString displayText(const QVariant& value, const QLocale&) const override
+    {
+        return hitLineOnScreen(value.toString());
+    }
+};
+
+} // namespace
+
+FindDialog::FindDialog(AppContext& context, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      m_context(context), m_search(context.store)
+{
+    setObjectName(QStringLiteral("frmFind"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    useDialogFont(this);
+    setFixedSize(twipsToPixels(5925), twipsToPixels(3570));
+    createControls();
+    if (m_context.language)
+        m_context.language->forms().adopt(objectName(), this);
+    Form_Load();
+}
+
+void FindDialog::createControls()
+{
+    txtFind = placed(new QLineEdit(this), "txtFind", 180, 150, 5595, 345);
+
+    lstFound = placed(new QListView(this), "lstFound", 180, 630, 5595, 1845);
+    m_hitLines = new QStringListModel(lstFound);
+    lstFound->setModel(m_hitLines);
+    lstFound->setItemDelegate(new HitLineDelegate(lstFound));
+    lstFound->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstFound->setSelectionMode(QAbstractItemView::SingleSelection);
+    // One row per hit at one height: the whole book's worth of hits lists without measuring
+    // every row.
+    lstFound->setUniformItemSizes(true);
+    lstFound->setFont(QFont(textFaceName(), 12, QFont::Bold));
+
+    frStat = placed(new QGroupBox(this), "frStat", 180, 2610, 5625, 465);
+    lblFnd = placed(new QLabel(frStat), "lblFnd", 75, 150, 855, 270);
+    lblStat = placed(new QLabel(QStringLiteral("0"), frStat), "lblStat", 1080, 180, 765, 180);
+    chkReg = placed(new QCheckBox(frStat), "chkReg", 3435, 180, 2070, 225);
+
+    cmdFind = placed(new QPushButton(this), "cmdFind", 240, 3120, 945, 405);
+    cmdFind->setDefault(true);
+    cmds = placed(new QPushButton(this), "cmds", 1883, 3120, 2145, 405);
+    cmds->setEnabled(false);
+    cmdCancel = placed(new QPushButton(this), "cmdCancel", 4800, 3120, 945, 405);
+
+    // Another language's longer captions: the outer buttons grow towards the middle one, the
+    // check box towards the count on its left.
+    setCaptionFit(cmdFind, CaptionFit::GrowRight);
+    setCaptionFit(cmdCancel, CaptionFit::GrowLeft);
+    setCaptionFit(chkReg, CaptionFit::GrowLeft);
+
+    setTabOrder(txtFind, cmdFind);
+    setTabOrder(cmdFind, lstFound);
+    setTabOrder(lstFound, cmdCancel);
+    setTabOrder(cmdCancel, chkReg);
+    setTabOrder(chkReg, cmds);
+
+    // Enter on a hit goes to it, as a double click does; elsewhere it runs the search.
+    lstFound->installEventFilter(this);
+
+    connect(cmdFind, &QPushButton::clicked, this, &FindDialog::cmdFind_Click);
+    connect(lstFound, &QListView::doubleClicked, this, &FindDialog::lstFound_DblClick);
+    connect(cmds, &QPushButton::clicked, this, &FindDialog::cmds_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::close);
+    // Unloading takes the program's tip windows away.
+    connect(this, &QDialog::finished, this, [this] { m_context.tooltips.DestroyTooltips(); });
+}
+
+void FindDialog::Form_Load()
+{
+    if (m_context.language)
+        m_context.language->ApplyLanguage();
+    m_context.tooltips.InitTooltips(4);
+    m_context.tooltips.CreateTooltipWindow(this, true);
+    m_context.tooltips.AddTooltip(lstFound, kTip, kTipBackground, kTipText, 400, 500, 2000, false);
+    m_hitLines->setStringList({});
+}
+
+void FindDialog::cmdFind_Click()
+{
+    m_hitLines->setStringList({});
+    m_transcript.clear();
+    lblStat->setText(QStringLiteral("0"));
+
+    const QString query = txtFind->text(); // as typed: blanks count
+    if (query.isEmpty()) {
+        m_context.platform.messageBox(this, QStringLiteral("Nothing to find!"), QString());
+        return;
+    }
+    SearchOutcome outcome = m_search.find(query, chkReg->isChecked());
+    // Once there is something to save it stays so, even after a search that finds nothing.
+    if (outcome.hitCount > 0)
+        cmds->setEnabled(true);
+    m_hitLines->setStringList(outcome.lines);
+    lblStat->setText(QString::number(outcome.hitCount));
+    m_transcript = std::move(outcome.transcript);
+}
+
+bool FindDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lstFound && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            lstFound_DblClick();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FindDialog::lstFound_DblClick()
+{
+    const QModelIndexList picked = lstFound->selectionModel()->selectedIndexes();
+    if (picked.isEmpty() || !m_context.reader)
+        return;
+    if (const std::optional<int> rubai = hitLineNumber(picked.constFirst().data().toString()))
+        m_context.reader->showSpreadHolding(*rubai);
+}
+
+void FindDialog::cmds_Click()
+{
+    SaveSearchResults(m_context, this, m_transcript);
+}
+
+} // namespace rubai

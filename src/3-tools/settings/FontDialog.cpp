@@ -1,0 +1,293 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "settings/FontDialog.h"
+
+#include "book/LeadingNumber.h"
+#include "book/Reader.h"
+#include "lang/FormRegistry.h"
+#include "lang/InterfaceLanguage.h"
+#include "platform/AppContext.h"
+#include "platform/Color.h"
+#include "platform/Platform.h"
+#include "profile/SettingsFile.h"
+#include "widgets/CaptionFit.h"
+#include "widgets/FontStyle.h"
+#include "widgets/TextFace.h"
+#include "widgets/Twips.h"
+#include "widgets/WidgetLook.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include <cmath>
+#include <functional>
+
+namespace rubai {
+namespace {
+
+const QString kSampleText = QStringLiteral("Tarvil");
+
+// A drop-down list takes only its own entries; any other text leaves it as it was.
+void selectEntry(QComboBox* box, const QString& text)
+{
+    const int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        box->setCurrentIndex(index);
+}
+
+QStringList screenFaces()
+{
+    // Our own face name is mapped to an installed script face, so it is listed as well.
+    return distinctFamilies(QFontDatabase::families() << textFaceName());
+}
+
+} // namespace
+
+FontDialog::FontDialog(AppContext& context, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_context(context)
+{
+    setObjectName(QStringLiteral("font1"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(true);
+    useDialogFont(this);
+    resize(twipsToPixels(5985), twipsToPixels(2745));
+    createControls();
+    m_context.language->forms().adopt(objectName(), this);
+    Form_Load();
+}
+
+void FontDialog::createControls()
+{
+    const auto heading = [this](const char* name, int left, int top) {
+        auto* label = placed(new QLabel(this), name, left, top, 0, 0);
+        setCaptionFit(label, CaptionFit::SizeToText);
+        return label;
+    };
+    lblFont = heading("lblFont", 120, 0);
+    lblStyle = heading("lblStyle", 3120, 0);
+    lblSize = heading("lblSize", 4800, 0);
+    lblEffects = heading("lblEffects", 120, 600);
+    lblPreview = heading("lblPreview", 120, 1440);
+
+    cmbFont[0] = placed(new QComboBox(this), "cmbFont(0)", 240, 240, 2775, 315);
+    cmbFont[1] = placed(new QComboBox(this), "cmbFont(1)", 3240, 240, 1455, 315);
+    cmbFont[2] = placed(new QComboBox(this), "cmbFont(2)", 4920, 240, 975, 315);
+    cmbFont[1]->addItems(fontStyleNames());
+    cmbFont[2]->addItems(fontSizeChoices());
+    for (QComboBox* box : cmbFont)
+        box->setCurrentIndex(-1); // before the handlers are connected: no choice made yet
+
+    chkStrikethru = placed(new QCheckBox(this), "chkStrikethru", 240, 840, 1455, 255);
+    chkUnderline = placed(new QCheckBox(this), "chkUnderline", 240, 1080, 1455, 255);
+    // The boxes grow to their captions; there is room up to the colour button.
+    for (QCheckBox* box : {chkStrikethru, chkUnderline})
+        setCaptionFit(box, CaptionFit::GrowRight);
+    color = placed(new QPushButton(this), "color", 4800, 840, 1095, 375);
+    txtPreview = placed(new QLineEdit(this), "txtPreview", 120, 1680, 5775, 495);
+    txtPreview->setAlignment(Qt::AlignCenter);
+    cmdFontOriginal = placed(new QPushButton(this), "cmdFontOriginal", 120, 2280, 1095, 350);
+    Command1 = placed(new QPushButton(this), "Command1", 2400, 2280, 1095, 350);
+    cmdFontApply = placed(new QPushButton(this), "cmdFontApply", 4800, 2280, 1095, 350);
+    cmdFontApply->setEnabled(false);
+    // Enter applies, never the colour chooser that would otherwise be the first button after
+    // the lists.
+    cmdFontApply->setDefault(true);
+    setCaptionFit(cmdFontOriginal, CaptionFit::GrowRight);
+    setCaptionFit(Command1, CaptionFit::GrowRight);
+    setCaptionFit(cmdFontApply, CaptionFit::GrowLeft); // it stands at the dialog's right edge
+
+    chkDef = new QCheckBox(QStringLiteral("Использовать по умолчанию"), this);
+    chkDef->setObjectName(QStringLiteral("chkDef"));
+    chkDef->setChecked(true);
+    chkDef->hide();
+
+    for (int index = 0; index < 3; ++index)
+        connect(cmbFont[static_cast<std::size_t>(index)], &QComboBox::currentIndexChanged, this,
+                [this, index] { cmbFont_Click(index); });
+    connect(chkUnderline, &QCheckBox::toggled, this, &FontDialog::chkUnderline_Click);
+    connect(chkStrikethru, &QCheckBox::toggled, this, &FontDialog::chkStrikethru_Click);
+    connect(chkDef, &QCheckBox::toggled, this, &FontDialog::SaveFontDefaults);
+    connect(color, &QPushButton::clicked, this, &FontDialog::color_Click);
+    connect(cmdFontApply, &QPushButton::clicked, this, &FontDialog::cmdFontApply_Click);
+    connect(cmdFontOriginal, &QPushButton::clicked, this, &FontDialog::cmdFontOriginal_Click);
+    connect(Command1, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void FontDialog::changeSample(const std::function<void(QFont&)>& change)
+{
+    change(m_sampleFont);
+    if (!m_loading)
+        txtPreview->setFont(m_sampleFont);
+}
+
+void FontDialog::Form_Load()
+{
+    // The sample takes its font once, at the end: each face and size on the way would be
+    // loaded for nothing.
+    m_loading = true;
+    m_sampleFont = txtPreview->font();
+    m_context.language->ApplyLanguage();
+    LoadFontDefaults();
+
+    // Every change below runs its handler, exactly as the reader's own change would.
+    const QLabel* pane = m_context.reader->readingPanes().left;
+    const QFont paneFont = pane->font();
+    {
+        // Filling the box is not a choice: the list starts with nothing selected.
+        const QSignalBlocker quiet(cmbFont[0]);
+        cmbFont[0]->clear();
+        cmbFont[0]->addItems(screenFaces());
+        cmbFont[0]->setCurrentIndex(-1);
+    }
+    selectEntry(cmbFont[0], paneFont.family());
+    txtPreview->setText(kSampleText);
+    selectEntry(cmbFont[1], fontStyleName({paneFont.bold(), paneFont.italic()}));
+    changeSample([&](QFont& f) {
+        f.setBold(paneFont.bold());
+        f.setItalic(paneFont.italic());
+    });
+    const double wholeSize = std::nearbyint(paneFont.pointSizeF()); // halves go to even
+    selectEntry(cmbFont[2], QString::number(wholeSize));
+    changeSample([&](QFont& f) { f.setPointSizeF(wholeSize); });
+    chkUnderline->setChecked(paneFont.underline());
+    chkStrikethru->setChecked(paneFont.strikeOut());
+    setSampleColor(textColorOf(pane));
+    cmdFontApply->setEnabled(false);
+    selectEntry(cmbFont[0], SavedFontName);
+    selectEntry(cmbFont[2], SavedFontSize);
+    // The default face is saved at every load, so a first start leaves a settings file.
+    chkDef->setChecked(SavedFontName != textFaceName());
+    m_loading = false;
+    txtPreview->setFont(m_sampleFont);
+}
+
+void FontDialog::LoadFontDefaults()
+{
+    const SettingsFile settings(m_context.folders);
+    SavedFontName = settings.readFont();
+    SavedFontSize = settings.readFontSize();
+    PendingColor = settings.readForeColor();
+}
+
+bool FontDialog::SaveFontDefaults()
+{
+    const SettingsFile settings(m_context.folders);
+    // All three are tried: one that fails leaves the others saved.
+    const bool color = settings.writeForeColor(PendingColor);
+    const bool face = settings.writeFont(PendingFontName);
+    const bool size = settings.writeFontSize(PendingFontSize);
+    return color && face && size;
+}
+
+void FontDialog::cmbFont_Click(int index)
+{
+    switch (index) {
+    case 0:
+        txtPreview->setText(kSampleText);
+        changeSample([this](QFont& f) { f.setFamily(cmbFont[0]->currentText()); });
+        break;
+    case 1:
+        if (const auto style = fontStyleFromName(cmbFont[1]->currentText()))
+            changeSample([&](QFont& f) {
+                f.setBold(style->bold);
+                f.setItalic(style->italic);
+            });
+        break;
+    default:
+        if (const double size = leadingNumber(cmbFont[2]->currentText()); size > 0)
+            changeSample([size](QFont& f) { f.setPointSizeF(size); });
+        break;
+    }
+    cmdFontApply->setEnabled(true);
+    PendingFontName = cmbFont[0]->currentText();
+    PendingFontSize = cmbFont[2]->currentText();
+}
+
+void FontDialog::chkUnderline_Click()
+{
+    changeSample([this](QFont& f) { f.setUnderline(chkUnderline->isChecked()); });
+    cmdFontApply->setEnabled(true);
+}
+
+void FontDialog::chkStrikethru_Click()
+{
+    changeSample([this](QFont& f) { f.setStrikeOut(chkStrikethru->isChecked()); });
+    cmdFontApply->setEnabled(true);
+}
+
+qint64 FontDialog::PickColor()
+{
+    // The chooser starts from black, with no colour of ours preset.
+    const std::optional<RgbColor> chosen = m_context.platform.pickColor(this, 0);
+    return chosen ? static_cast<qint64>(*chosen) : -1;
+}
+
+void FontDialog::color_Click()
+{
+    const qint64 chosen = PickColor();
+    if (chosen < 0)
+        return;
+    setSampleColor(toQColor(static_cast<RgbColor>(chosen)));
+    cmdFontApply->setEnabled(true);
+    PendingColor = QString::number(chosen);
+}
+
+void FontDialog::cmdFontApply_Click()
+{
+    const ReadingPanes panes = m_context.reader->readingPanes();
+    const QList<QLabel*> pages{panes.left, panes.right};
+    const QList<QLabel*> all{panes.left, panes.right, panes.leftTranslator, panes.rightTranslator};
+
+    // An empty face or size box (neither the face in use nor the saved one is installed)
+    // leaves that part of the look as it is.
+    if (!cmbFont[0]->currentText().isEmpty())
+        for (QLabel* page : pages)
+            changeFont(page, [this](QFont& f) { f.setFamily(cmbFont[0]->currentText()); });
+    if (const auto style = fontStyleFromName(cmbFont[1]->currentText()))
+        for (QLabel* label : all)
+            changeFont(label, [&](QFont& f) {
+                f.setBold(style->bold);
+                f.setItalic(style->italic);
+            });
+    if (const double size = leadingNumber(cmbFont[2]->currentText()); size > 2) {
+        for (QLabel* page : pages)
+            changeFont(page, [size](QFont& f) { f.setPointSizeF(size); });
+        for (QLabel* translator : {panes.leftTranslator, panes.rightTranslator})
+            changeFont(translator, [size](QFont& f) { f.setPointSizeF(size - 2); });
+    }
+    const QColor sample = txtPreview->palette().color(QPalette::Text);
+    for (QLabel* label : all)
+        setTextColorOf(label, sample);
+    for (QLabel* page : pages)
+        changeFont(page, [this](QFont& f) {
+            f.setUnderline(chkUnderline->isChecked());
+            f.setStrikeOut(chkStrikethru->isChecked());
+        });
+    cmdFontApply->setEnabled(false);
+    if (!SaveFontDefaults())
+        m_context.platform.messageBox(this, settingsNotSavedMessage(SettingsFile(m_context.folders).path()),
+                                      QString(), MessageIcon::Exclamation);
+}
+
+void FontDialog::cmdFontOriginal_Click()
+{
+    selectEntry(cmbFont[0], textFaceName());
+    selectEntry(cmbFont[1], QStringLiteral("Bold"));
+    selectEntry(cmbFont[2], QStringLiteral("14"));
+    chkStrikethru->setChecked(false);
+    chkUnderline->setChecked(false);
+    cmdFontApply->setEnabled(true);
+}
+
+void FontDialog::setSampleColor(const QColor& sampleColor)
+{
+    QPalette palette = txtPreview->palette();
+    palette.setColor(QPalette::Text, sampleColor);
+    txtPreview->setPalette(palette);
+}
+
+} // namespace rubai

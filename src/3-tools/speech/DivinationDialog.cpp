@@ -1,0 +1,280 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "speech/DivinationDialog.h"
+
+#include "book/PageEntry.h"
+#include "book/Reader.h"
+#include "book/RubaiStore.h"
+#include "book/SpreadNavigation.h"
+#include "lang/AccessibleNames.h"
+#include "lang/FormRegistry.h"
+#include "lang/InterfaceLanguage.h"
+#include "platform/AppContext.h"
+#include "platform/Platform.h"
+#include "speech/DivinationRules.h"
+#include "speech/SpeechService.h"
+#include "widgets/CaptionFit.h"
+#include "widgets/TextFace.h"
+#include "widgets/Twips.h"
+#include "widgets/WidgetLook.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <algorithm>
+
+namespace rubai {
+namespace {
+
+const QString kNoEngines = QStringLiteral("Установленные голосовые движки");
+
+BarState barState(const QScrollBar* bar)
+{
+    return {bar->minimum(), bar->maximum(), bar->value()};
+}
+
+void setBarState(QScrollBar* bar, const BarState& state)
+{
+    bar->setRange(std::min(state.minimum, state.maximum), std::max(state.minimum, state.maximum));
+    bar->setValue(state.position);
+}
+
+QString notWrittenMessage(const QString& file, const QString& why)
+{
+    return QStringLiteral("Не удалось записать файл\r\n") + QDir::toNativeSeparators(file) +
+           QStringLiteral("\r\n") + why;
+}
+
+} // namespace
+
+DivinationDialog::DivinationDialog(AppContext& context, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_context(context)
+{
+    setObjectName(QStringLiteral("Dialog1"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(true);
+    setWindowTitle(QStringLiteral("Гадание на Рубаи"));
+    useDialogFont(this);
+    setFixedSize(twipsToPixels(6120), twipsToPixels(6930));
+    if (const QScreen* shownOn = screen())
+        move(shownOn->availableGeometry().center() - rect().center());
+    createControls();
+    DirectSS = new SpeechService(SpeechEngine::shared(), m_context.workingFolder, this);
+    DirectSS->setObjectName(QStringLiteral("DirectSS"));
+    connect(DirectSS, &SpeechService::readingFinished, this, &DivinationDialog::readingFinished);
+    m_context.language->forms().adopt(objectName(), this);
+    Form_Load();
+}
+
+DivinationDialog::~DivinationDialog() = default;
+
+void DivinationDialog::createControls()
+{
+    const auto label = [this](const char* name, const char* text, int left, int top, int width,
+                              int height, bool bold) {
+        auto* control =
+            placed(new QLabel(QString::fromUtf8(text), this), name, left, top, width, height);
+        control->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        if (bold)
+            changeFont(control, [](QFont& f) { f.setBold(true); });
+        return control;
+    };
+    const auto button = [this](const char* name, const char* text, int left) {
+        auto* control =
+            placed(new QPushButton(QString::fromUtf8(text), this), name, left, 3000, 1095, 375);
+        // Enter in the file-name box must not draw again and overwrite the name.
+        control->setAutoDefault(false);
+        setCaptionFit(control, CaptionFit::GrowRight);
+        return control;
+    };
+
+    QFont verseFont(textFaceName());
+    verseFont.setPointSizeF(14.25);
+    verseFont.setBold(false);
+    Label1 = placed(new QLabel(this), "Label1", 120, 120, 5895, 2775);
+    Label1->setFont(verseFont);
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1->setWordWrap(true);
+    Label1->setTextFormat(Qt::PlainText);
+
+    rand = button("rand", "&Еще раз", 240);
+    sp = button("sp", "Читать", 1680);
+    ext = button("ext", "&Выход", 3120);
+    Command1 = button("Command1", "Копировать", 4680);
+    Command1->setToolTip(QStringLiteral("Copy to clipboard"));
+
+    Label5 = label("Label5", "Установленные голосовые движки:", 120, 3480, 5700, 435, true);
+    // Made editable, with its built-in text, at the first showing (see prepareFirstShowing).
+    lstEngine = placed(new QComboBox(this), "lstEngine", 240, 3720, 5655, 315);
+
+    lblActives = label("lblActives", "Действие:", 120, 4080, 945, 195, true);
+    optVoice = placed(new QRadioButton(QStringLiteral("Проговаривать текст"), this), "optVoice",
+                      120, 4380, 1995, 255);
+    optRecord = placed(new QRadioButton(QStringLiteral("Записывать в файл"), this), "optRecord",
+                       120, 4740, 1875, 255);
+    optVoice->setChecked(true);
+
+    lblFileName = label("lblFileName", "Имя файла:", 120, 5220, 900, 195, false);
+    txtFileName = placed(new QLineEdit(this), "txtFileName", 1080, 5160, 4875, 315);
+
+    Label2 = label("Label2", "Тембр", 120, 5640, 585, 195, true);
+    hscPitch = placed(new QScrollBar(Qt::Horizontal, this), "hscPitch", 0, 5880, 5955, 255);
+    setBarState(hscPitch, {125, 200, 125});
+    Label3 = label("Label3", "Скорость", 120, 6120, 855, 195, true);
+    hscSpeed = placed(new QScrollBar(Qt::Horizontal, this), "hscSpeed", 0, 6360, 5955, 255);
+    setBarState(hscSpeed, {80, 218, 80});
+    for (QScrollBar* bar : {hscPitch, hscSpeed}) {
+        bar->setSingleStep(1);
+        bar->setPageStep(1);
+    }
+
+    connect(rand, &QPushButton::clicked, this, &DivinationDialog::draw);
+    connect(sp, &QPushButton::clicked, this, &DivinationDialog::sp_Click);
+    connect(ext, &QPushButton::clicked, this, &QDialog::close);
+    connect(Command1, &QPushButton::clicked, this, &DivinationDialog::Command1_Click);
+    connect(lstEngine, &QComboBox::currentIndexChanged, this, &DivinationDialog::lstEngine_Click);
+}
+
+void DivinationDialog::Form_Load()
+{
+    // 1. The engine list is filled when the dialog is first shown, not here: see
+    //    prepareFirstShowing().
+    // 2.
+    m_context.language->ApplyLanguage();
+    // 3.
+    draw();
+}
+
+void DivinationDialog::showEvent(QShowEvent* event)
+{
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        prepareFirstShowing();
+    }
+    QDialog::showEvent(event);
+}
+
+void DivinationDialog::keyPressEvent(QKeyEvent* event)
+{
+    // The buttons are no default ones, so Enter in the file name neither draws again nor
+    // speaks; on a focused button it presses that button, as Space does.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled())
+            button->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void DivinationDialog::prepareFirstShowing()
+{
+    // The language pass makes this dialog, hidden, at every start of the program, and until
+    // it is shown nobody sees its engine list, its bars or its labels, so what they cost waits
+    // until then: starting the speech engine (espeak-ng, its sound libraries, its voice files)
+    // takes tens of milliseconds and megabytes, and the editable list and the labels' measures
+    // (which load the bold face) would have been most of this dialog's memory at start-up. The
+    // draw, the language pass and the buttons touch none of it.
+    lstEngine->setEditable(true);
+    lstEngine->setInsertPolicy(QComboBox::NoInsert);
+    lstEngine->setEditText(kNoEngines);
+    nameEditableList(lstEngine);
+    fillEngineList();
+
+    // Each keeps its designed place and grows to show its whole text in the desktop's font,
+    // which may be wider than the one the layout was made for.
+    const std::initializer_list<QWidget*> texts{Label5, lblActives, lblFileName, Label2,
+                                                Label3, optVoice,   optRecord};
+    for (QWidget* text : texts) {
+        const QSize needed = text->sizeHint();
+        text->resize(std::max(text->width(), needed.width()),
+                     std::max(text->height(), needed.height()));
+    }
+    // The file-name box keeps its designed gap to its label, giving up width on its left.
+    const int overlap = lblFileName->geometry().right() + twipsToPixels(60) - txtFileName->x();
+    if (overlap > 0)
+        txtFileName->setGeometry(txtFileName->geometry().adjusted(overlap, 0, 0, 0));
+}
+
+void DivinationDialog::fillEngineList()
+{
+    const int count = DirectSS->engineCount();
+    if (count > 0) {
+        {
+            // Inserting into an empty list selects its first entry; the selection below is the
+            // one that counts.
+            const QSignalBlocker quiet(lstEngine);
+            for (int engine = 1; engine <= count; ++engine)
+                if (const std::optional<QString> name = DirectSS->engineName(engine))
+                    lstEngine->insertItem(engine - 1, *name);
+            lstEngine->setCurrentIndex(-1);
+        }
+        lstEngine->setCurrentIndex(0); // runs the engine selection
+    }
+    OptUpdate();
+}
+
+void DivinationDialog::lstEngine_Click(int index)
+{
+    DirectSS->select(index + 1);
+    OptUpdate();
+}
+
+void DivinationDialog::OptUpdate()
+{
+    BarState pitch = barState(hscPitch);
+    BarState speed = barState(hscSpeed);
+    takeEngineRanges(pitch, speed,
+                     {DirectSS->lowestPitch(), DirectSS->highestPitch(), DirectSS->lowestSpeed(),
+                      DirectSS->highestSpeed()});
+    setBarState(hscPitch, pitch);
+    setBarState(hscSpeed, speed);
+}
+
+void DivinationDialog::draw()
+{
+    showDrawnRubai(drawRubai(kHighestRubai));
+}
+
+void DivinationDialog::showDrawnRubai(int rubai)
+{
+    m_drawn = rubai;
+    m_context.reader->setCurrentPage(spreadHolding(rubai));
+    Label1->setText(m_context.store.StoreText(rubai).value_or(QString()));
+    txtFileName->setText(waveFileName(rubai));
+}
+
+void DivinationDialog::sp_Click()
+{
+    // The steps run in turn; one that fails is passed over. The reading itself runs on the
+    // speech engine's thread: nothing here waits for it.
+    DirectSS->setOutputFile(QString());
+    if (optRecord->isChecked())
+        DirectSS->setOutputFile(recordingName(txtFileName->text()));
+    DirectSS->select(lstEngine->currentIndex() + 1);
+    DirectSS->setSpeed(hscSpeed->value());
+    DirectSS->setPitch(hscPitch->value());
+    DirectSS->speak(Label1->text());
+}
+
+void DivinationDialog::Command1_Click()
+{
+    m_context.platform.setClipboardText(Label1->text());
+}
+
+void DivinationDialog::readingFinished(const ReadingOutcome& outcome)
+{
+    // The reader asked for a file: one that could not be written is said so. Everything else
+    // (no engine, no voice, no sound device) ends without a word.
+    if (outcome.end == ReadingOutcome::End::NotWritten)
+        m_context.platform.messageBox(this, notWrittenMessage(outcome.reading.file, outcome.error),
+                                      QString(), MessageIcon::Exclamation);
+}
+
+} // namespace rubai

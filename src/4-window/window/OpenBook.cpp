@@ -1,0 +1,385 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/OpenBook.h"
+
+#include "book/PageReading.h"
+#include "book/RubaiStore.h"
+#include "book/TranslatorTable.h"
+#include "lang/LanguageChooser.h"
+#include "menu/PopupMenu.h"
+#include "platform/AppContext.h"
+#include "platform/Color.h"
+#include "platform/Platform.h"
+#include "platform/ProductIdentity.h"
+#include "profile/SettingsFile.h"
+#include "search/BookmarksDialog.h"
+#include "search/FindDialog.h"
+#include "search/RangeDialog.h"
+#include "search/TranslatorsDialog.h"
+#include "settings/FontDialog.h"
+#include "speech/DivinationDialog.h"
+#include "widgets/ClickLabel.h"
+#include "widgets/Twips.h"
+#include "widgets/WidgetLook.h"
+#include "window/AboutView.h"
+#include "window/BookLayout.h"
+#include "window/BookPicture.h"
+#include "window/ContentsList.h"
+#include "window/PageLabel.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+namespace rubai {
+namespace {
+
+using book_layout::textFont;
+
+// The client area and the picture box that covers it, in twips.
+constexpr QSize kClientSize(twipsToPixels(9930), twipsToPixels(7305));
+constexpr QSize kPictureSize(twipsToPixels(9975), twipsToPixels(7335));
+// The window is never wider than 9990 twips.
+constexpr int kLargestWidth = twipsToPixels(9990);
+
+} // namespace
+
+OpenBook::OpenBook(AppContext& context, QWidget* parent)
+    : QMainWindow(parent), m_context(context),
+      m_languagePass(m_forms, DefaultModulePath(context.folders.languages))
+{
+    setObjectName(QStringLiteral("OpenBook"));
+    // Every window made from here on reaches the book and the language through the context.
+    m_context.reader = this;
+    m_context.language = this;
+    m_forms.adopt(objectName(), this);
+    m_popup = new PopupMenu(context, m_commands, this);
+    setFont(textFont(12, true)); // the window font every control without its own takes
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+    imgopenbook = new BookPicture(client);
+    imgopenbook->setObjectName(QStringLiteral("imgopenbook"));
+    imgopenbook->setGeometry(QRect(QPoint(0, 0), kPictureSize));
+
+    // The menu bar speaks in the desktop's own font, not in the book's script.
+    menuBar()->setFont(QApplication::font(menuBar()));
+    m_menu = buildOpenBookMenu(menuBar());
+    createBookView();
+    m_about = new AboutView(context, imgopenbook);
+    connect(m_about, &AboutView::okClicked, this, &OpenBook::lblOk_Click);
+    createHiddenLabels();
+    defineCommands();
+    bindMenuBar();
+    registerDialogs();
+
+    const int menuHeight = menuBar()->sizeHint().height();
+    resize(kClientSize.width(), kClientSize.height() + menuHeight);
+    // The window can shrink but never grows past the book picture.
+    setMaximumSize(kLargestWidth, kPictureSize.height() + menuHeight);
+
+    Form_Load();
+}
+
+OpenBook::~OpenBook() = default;
+
+void OpenBook::registerDialogs()
+{
+    m_forms.addForm(QStringLiteral("font1"), [this] { return new FontDialog(m_context, this); });
+    m_forms.addForm(QStringLiteral("frmLang"), [this] { return new LanguageChooser(m_context, this); });
+    m_forms.addForm(QStringLiteral("frmFind"), [this] { return new FindDialog(m_context, this); });
+    m_forms.addForm(QStringLiteral("frmBMarks"), [this] { return new BookmarksDialog(m_context, this); });
+    m_forms.addForm(QStringLiteral("per"), [this] { return new TranslatorsDialog(m_context, this); });
+    m_forms.addForm(QStringLiteral("Dialog"), [this] { return new RangeDialog(m_context, this); });
+    m_forms.addForm(QStringLiteral("Dialog1"), [this] { return new DivinationDialog(m_context, this); });
+    m_languagePass.setMainWindowHooks({
+        [this] { return languagePath(); },
+        [this] { return aboutViewShown(); },
+        [this](const QString& title) { setAboutTitle(title); },
+        [this] { m_popup->BuildPopupMenu(); },
+    });
+}
+
+void OpenBook::showDialog(const QString& name)
+{
+    auto* dialog = qobject_cast<QDialog*>(m_forms.touch(name));
+    if (!dialog)
+        return;
+    // A window already open without modality cannot become modal; it comes forward instead.
+    if (dialog->isVisible()) {
+        showModeless(name);
+        return;
+    }
+    m_context.platform.showModal(dialog);
+}
+
+void OpenBook::showModeless(const QString& name)
+{
+    QWidget* dialog = m_forms.touch(name);
+    if (!dialog)
+        return;
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+void OpenBook::Form_Load()
+{
+    // 1-3. The text face, size and colour from the settings file, kept in the hidden labels
+    // and applied to the page texts; then the language module and the first language pass,
+    // which also creates every dialog. A value that cannot be applied ends these steps
+    // there: what was applied stays, and the language waits for a later pass.
+    const SettingsFile settings(m_context.folders);
+    Label1->setText(settings.readFont());
+    Label3->setText(settings.readFontSize());
+    Label4->setText(settings.readForeColor());
+    if (applyTextAppearance()) {
+        Label2->setText(settings.readLanguage());
+        ApplyLanguage();
+    }
+
+    // 4. The splash has closed before the book loads.
+    // 5. The wheel needs no installing: wheelEvent() below receives it.
+    // 6.
+    m_popup->InstallMenuHook();
+
+    // 7.
+    m_currentPage = 1;
+    LblBack->hide();
+    LblNext->show();
+    // 8.
+    List();
+    // 9. The About view is still up from construction, so this shows nothing yet.
+    ShowSpread();
+    // 10.
+    m_about->fill(m_eofId);
+    // 11.
+    m_menu.BMGo->setVisible(false);
+    m_menu.BMDel->setVisible(false);
+    // 12.
+    lblOk_Click();
+    imgopenbook->setFocus();
+}
+
+bool OpenBook::applyTextAppearance()
+{
+    const auto setFamily = [](QLabel* label, const QString& family) {
+        changeFont(label, [&family](QFont& f) { f.setFamily(family); });
+    };
+    const auto setSize = [](QLabel* label, double points) {
+        changeFont(label, [points](QFont& f) { f.setPointSizeF(points); });
+    };
+    setFamily(TxtLeft, Label1->text());
+    for (QLabel* label : {static_cast<QLabel*>(TxtRight), Lp, rp})
+        setFamily(label, TxtLeft->font().family());
+
+    // A size the panes cannot take (not a number, not a size a page can show, or too small
+    // to leave the translator names a size) stops here, as does a colour that is not one.
+    const std::optional<double> size = pageFontSize(Label3->text());
+    if (!size)
+        return false;
+    setSize(TxtLeft, *size);
+    setSize(TxtRight, TxtLeft->font().pointSizeF());
+    if (*size - 2 <= 0)
+        return false;
+    setSize(Lp, *size - 2);
+    setSize(rp, *size - 2);
+
+    const std::optional<RgbColor> color = settingsColor(Label4->text());
+    if (!color)
+        return false;
+    for (QLabel* label : {static_cast<QLabel*>(TxtLeft), static_cast<QLabel*>(TxtRight), Lp, rp})
+        setTextColorOf(label, toQColor(*color));
+    return true;
+}
+
+QString OpenBook::storeText(int id) const
+{
+    // Every caller keeps its ids inside the book, so a miss is a broken build, not a reader's
+    // doing; show nothing rather than a wrong text.
+    return m_context.store.StoreText(id).value_or(QString());
+}
+
+void OpenBook::List() { m_eofId = lstOgl->List(m_context.store); }
+
+void OpenBook::ShowSpread()
+{
+    if (aboutViewShown())
+        return;
+    const PageNumber page = m_currentPage;
+    const NavigationLabels labels = navigationLabelsFor(page, m_eofId);
+    LblBack->setVisible(labels.backVisible);
+    LblNext->setVisible(labels.nextVisible);
+    TxtLeft->setStoredText(storeText(page));
+    TxtRight->setStoredText(storeText(page + 1));
+    ShowTranslators();
+    LblL->setText(pageCaption(page));
+    LblR->setText(pageCaption(page + 1));
+    LblBack->setText(storeText(m_eofId + store_offset::Previous));
+    LblNext->setText(storeText(m_eofId + store_offset::Next));
+    describeSpread();
+}
+
+void OpenBook::describeSpread()
+{
+    const Reading left = pageReading(m_currentPage, TxtLeft->storedText(), Lp->text());
+    const Reading right = pageReading(m_currentPage + 1, TxtRight->storedText(), rp->text());
+    const Reading spread = spreadReading(m_currentPage, left, right);
+    TxtLeft->setAccessibleName(left.name);
+    TxtLeft->setAccessibleDescription(left.description);
+    TxtRight->setAccessibleName(right.name);
+    TxtRight->setAccessibleDescription(right.description);
+    // The book holds the focus while the reader turns pages, so it is what a screen reader
+    // reads out after each turn.
+    imgopenbook->setAccessibleName(spread.name);
+    imgopenbook->setAccessibleDescription(spread.description);
+}
+
+void OpenBook::setAboutTitle(const QString& title)
+{
+    setWindowTitle(title);
+    imgopenbook->setAccessibleName(title);
+    imgopenbook->setAccessibleDescription(QString());
+}
+
+void OpenBook::ShowTranslators()
+{
+    const TranslatorPair pair = translatorsForSpread(m_currentPage);
+    Lp->setText(m_context.store.translatorName(pair.left).value_or(QString()));
+    rp->setText(m_context.store.translatorName(pair.right).value_or(QString()));
+}
+
+bool OpenBook::aboutViewShown() const { return m_about->isShown(); }
+
+void OpenBook::BuildPopupMenu() { m_popup->BuildPopupMenu(); }
+
+QString OpenBook::languagePath() const { return Label2->text(); }
+
+void OpenBook::setLanguagePath(const QString& path) { Label2->setText(path); }
+
+ReadingPanes OpenBook::readingPanes() const { return {TxtLeft, TxtRight, Lp, rp}; }
+
+QString OpenBook::shownLeftCaption() const { return LblL->text(); }
+
+QString OpenBook::leftPageText() const { return TxtLeft->storedText(); }
+
+QString OpenBook::rightPageText() const { return TxtRight->storedText(); }
+
+void OpenBook::setBookViewVisible(bool visible)
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{TxtLeft, TxtRight, LblL, LblR, LblExit, rp, Lp})
+        control->setVisible(visible);
+    m_about->setShown(!visible);
+    for (QAction* item : {m_menu.sir, m_menu.lang, m_menu.BMark->menuAction(), m_menu.FindTx,
+                          m_menu.MsWordApp, m_menu.OGL, m_menu.Prt, m_menu.I1, m_menu.SaveAs,
+                          m_menu.Fonts, m_menu.FindPg, m_menu.About})
+        item->setVisible(visible);
+    m_menu.Back->setVisible(!visible);
+}
+
+void OpenBook::lblOk_Click()
+{
+    setWindowTitle(programTitle());
+    m_menu.Menupopup->menuAction()->setVisible(true);
+    setBookViewVisible(true);
+    ShowSpread();
+}
+
+void OpenBook::About_Click()
+{
+    setBookViewVisible(false);
+    LblNext->hide();
+    LblBack->hide();
+    // With the About view up, the pass also puts the module's About title on the window.
+    ApplyLanguage();
+}
+
+void OpenBook::LblBack_Click()
+{
+    lstOgl->hide();
+    if (const auto page = previousSpread(m_currentPage)) {
+        m_currentPage = *page;
+        ShowSpread();
+    }
+}
+
+void OpenBook::LblNext_Click()
+{
+    lstOgl->hide();
+    if (const auto page = nextSpread(m_currentPage, m_eofId)) {
+        m_currentPage = *page;
+        ShowSpread();
+    }
+}
+
+void OpenBook::imgopenbook_KeyDown(int key)
+{
+    if (aboutViewShown())
+        return;
+    switch (key) {
+    case Qt::Key_Left: LblBack_Click(); break;
+    case Qt::Key_Right: LblNext_Click(); break;
+    case Qt::Key_Escape: showMinimized(); break;
+    // The context menu holds commands the menu bar has not (translators, divination): the
+    // keyboard opens it over the book.
+    case Qt::Key_Menu: openPopupMenu(imgopenbook->mapToGlobal(imgopenbook->rect().center())); break;
+    default: break;
+    }
+}
+
+void OpenBook::showContentsList() { lstOgl->show(); }
+
+void OpenBook::wheelEvent(QWheelEvent* event)
+{
+    event->accept();
+    if (lstOgl->isVisible() && lstOgl->hasFocus()) {
+        // The focused contents list scrolls; the book stays where it is.
+        QScrollBar* bar = lstOgl->verticalScrollBar();
+        bar->setValue(bar->value() - event->angleDelta().y() / 40);
+        return;
+    }
+    const std::optional<WheelInput> input =
+        wheelInputFrom(event->angleDelta(), event->modifiers(), event->buttons());
+    if (!input)
+        return;
+    m_wheelDirection = wheelDirectionAfter(m_wheelDirection, *input);
+    const WheelStepResult step = WheelStep(m_wheelDirection, m_currentPage, m_eofId);
+    if (step.kind == WheelStepResult::Kind::ShowSpread) {
+        m_currentPage = step.page;
+        ShowSpread();
+    }
+}
+
+void OpenBook::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton)
+        openPopupMenu(event->globalPosition().toPoint());
+}
+
+void OpenBook::openPopupMenu(QPoint globalPosition)
+{
+    m_popup->ShowPopupMenu(globalPosition); // where the right button went down
+}
+
+void OpenBook::exitProgram()
+{
+    m_popup->RemoveMenuHook();
+    // Bookmarks are the reader's own: whatever the file does not hold yet is written before
+    // the windows go.
+    if (auto* bookmarks = qobject_cast<BookmarksDialog*>(m_forms.existing(QStringLiteral("frmBMarks"))))
+        bookmarks->saveBeforeExit();
+    m_context.platform.endProgram();
+}
+
+void OpenBook::closeEvent(QCloseEvent* event)
+{
+    exitProgram();
+    event->accept();
+}
+
+} // namespace rubai

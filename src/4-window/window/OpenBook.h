@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "book/Reader.h"
+#include "book/WheelRule.h"
+#include "lang/FormRegistry.h"
+#include "lang/InterfaceLanguage.h"
+#include "lang/LanguagePass.h"
+#include "menu/CommandTable.h"
+#include "window/OpenBookMenu.h"
+
+#include <QMainWindow>
+
+class QLabel;
+
+namespace rubai {
+
+struct AppContext;
+class AboutView;
+class BookPicture;
+class ClickLabel;
+class ContentsList;
+class PageLabel;
+class PopupMenu;
+
+// The main window: the open book with the current spread on it, and, on the same picture,
+// the About view. It owns the reading state every other window moves: CurrentPage, EofId,
+// the About-view flag and the hidden labels that hold the settings read at load. Other
+// windows reach it only as the Reader and the InterfaceLanguage of the program context.
+class OpenBook final : public QMainWindow, public Reader, public InterfaceLanguage
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(OpenBook)
+
+public:
+    // Builds the window and runs its load sequence; the caller shows it.
+    explicit OpenBook(AppContext& context, QWidget* parent = nullptr);
+    ~OpenBook() override;
+
+    // Reader
+    PageNumber currentPage() const override { return m_currentPage; }
+    void setCurrentPage(PageNumber page) override { m_currentPage = page; }
+    void ShowSpread() override;
+    QString shownLeftCaption() const override;
+    QString leftPageText() const override;
+    QString rightPageText() const override;
+    ReadingPanes readingPanes() const override;
+    int eofId() const override { return m_eofId; }
+
+    // InterfaceLanguage; the language path is kept in the hidden label Label2.
+    FormRegistry& forms() override { return m_forms; }
+    void ApplyLanguage() override { m_languagePass.ApplyLanguage(); }
+    QString languagePath() const override;
+    void setLanguagePath(const QString& path) override;
+    const QString& defaultModulePath() const override { return m_languagePass.defaultModulePath(); }
+    void BuildPopupMenu() override;
+
+    bool aboutViewShown() const;
+
+    // Fills the contents list with every rubai before the end marker and sets EofId.
+    void List();
+
+    // The two faces of the window.
+    void lblOk_Click();
+    void About_Click();
+
+    // Ends the program, as the clasp, the Exit item and closing the window do.
+    void exitProgram();
+
+    // Opens one of the program's dialogs modally, creating it first if need be; one already
+    // open without modality is brought forward instead.
+    void showDialog(const QString& name);
+    // Opens one of them beside the book, or brings it forward.
+    void showModeless(const QString& name);
+    // Shows the contents list with the selection it had.
+    void showContentsList();
+
+    // What the menus can do, and the context menu.
+    CommandTable& commands() { return m_commands; }
+    PopupMenu& popupMenu() { return *m_popup; }
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createBookView();
+    void createHiddenLabels();
+    void defineCommands();
+    void bindMenuBar();
+    void Form_Load();
+    bool applyTextAppearance();
+    void registerDialogs();
+    void ShowTranslators();
+    void describeSpread();
+    void setAboutTitle(const QString& title);
+    void LblBack_Click();
+    void LblNext_Click();
+    void imgopenbook_KeyDown(int key);
+    void openPopupMenu(QPoint globalPosition);
+    void setBookViewVisible(bool visible);
+    QString storeText(int id) const;
+
+    AppContext& m_context;
+    FormRegistry m_forms;
+    LanguagePass m_languagePass;
+    CommandTable m_commands;
+    PopupMenu* m_popup = nullptr;
+    PageNumber m_currentPage = 1;
+    int m_eofId = 0;
+    WheelDirection m_wheelDirection = WheelDirection::None;
+
+    OpenBookMenu m_menu;
+    BookPicture* imgopenbook = nullptr;
+    AboutView* m_about = nullptr;
+    // Book view
+    PageLabel* TxtLeft = nullptr;
+    PageLabel* TxtRight = nullptr;
+    QLabel* Lp = nullptr;
+    QLabel* rp = nullptr;
+    QLabel* LblL = nullptr;
+    QLabel* LblR = nullptr;
+    ClickLabel* LblBack = nullptr;
+    ClickLabel* LblNext = nullptr;
+    ClickLabel* LblExit = nullptr;
+    ContentsList* lstOgl = nullptr;
+    // Hidden labels that hold the settings read at load
+    QLabel* Label1 = nullptr; // text face name
+    QLabel* Label2 = nullptr; // LanguagePath
+    QLabel* Label3 = nullptr; // text size
+    QLabel* Label4 = nullptr; // text colour, decimal 0x00BBGGRR
+};
+
+} // namespace rubai

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the main window's menus do: every operation defined once in the command table,
+// which the menu bar and the context menu both dispatch to.
+#include "window/OpenBook.h"
+
+#include "menu/PagePrompt.h"
+#include "output/PrintSpread.h"
+#include "output/TextSave.h"
+#include "output/WordExport.h"
+#include "platform/AppContext.h"
+#include "platform/Platform.h"
+#include "search/BookmarksDialog.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace rubai {
+
+void OpenBook::defineCommands()
+{
+    using Op = Operation;
+    const auto dialog = [this](const char* name) { return [this, name] { showDialog(QLatin1String(name)); }; };
+    m_commands.define(Op::Contents, [this] { showContentsList(); });
+    m_commands.define(Op::GoToNumber, [this] { PromptForPage(m_context, this); });
+    m_commands.define(Op::LanguageChooser, dialog("frmLang"));
+    m_commands.define(Op::Fonts, dialog("font1"));
+    m_commands.define(Op::Search, [this] { showModeless(QStringLiteral("frmFind")); });
+    m_commands.define(Op::SearchModal, dialog("frmFind"));
+    m_commands.define(Op::Translators, dialog("per"));
+    m_commands.define(Op::SaveRange, dialog("Dialog"));
+    m_commands.define(Op::BookmarksList, [this] { showModeless(QStringLiteral("frmBMarks")); });
+    m_commands.define(Op::AddBookmark, [this] {
+        // The bookmarks window holds the list: touching it loads it, hidden if it was.
+        if (auto* bookmarks = m_forms.touchAs<BookmarksDialog>(QStringLiteral("frmBMarks")))
+            bookmarks->addCurrentSpread();
+    });
+    m_commands.define(Op::Divination, dialog("Dialog1"));
+    m_commands.define(Op::SaveSpreadText, [this] { SaveSpreadText(m_context, this); });
+    m_commands.define(Op::Print, [this] { PrintSpread(m_context, this); });
+    m_commands.define(Op::ExportToWord, [this] { ExportSpreadToWord(m_context, this); });
+    m_commands.define(Op::BackToBook, [this] { lblOk_Click(); });
+    m_commands.define(Op::AboutView, [this] { About_Click(); });
+    m_commands.define(Op::Exit, [this] { exitProgram(); });
+    m_commands.define(Op::LanguageProgram, [this] {
+        // A separate program beside the book; when it is not there nothing happens.
+        m_context.platform.startProgram(m_context.workingFolder + QStringLiteral("/lang.exe"), {}, {});
+    });
+    m_commands.define(Op::Help, [this] {
+        if (!m_context.platform.openExternal(m_context.folders.helpFile))
+            m_context.platform.messageBox(this,
+                                          QStringLiteral("Не удалось открыть файл справки:\r\n") +
+                                              m_context.folders.helpFile +
+                                              QStringLiteral("\r\n\r\nНет ни файла, ни программы, которая его покажет."),
+                                          QString(), MessageIcon::Exclamation);
+    });
+    m_commands.define(Op::CopySpread, [this] {
+        m_context.platform.setClipboardText(leftPageText() + QStringLiteral("\r\n") + rightPageText());
+    });
+}
+
+void OpenBook::bindMenuBar()
+{
+    using Op = Operation;
+    const std::pair<QAction*, Op> items[] = {
+        {m_menu.OGL, Op::Contents},          {m_menu.FindPg, Op::GoToNumber},
+        {m_menu.sir, Op::SaveRange},         {m_menu.FindTx, Op::Search},
+        {m_menu.lan, Op::LanguageChooser},   {m_menu.SaveAs, Op::SaveSpreadText},
+        {m_menu.MsWordApp, Op::ExportToWord}, {m_menu.Fonts, Op::Fonts},
+        {m_menu.Prt, Op::Print},             {m_menu.Back, Op::BackToBook},
+        {m_menu.Xit, Op::Exit},              {m_menu.BMList, Op::BookmarksList},
+        {m_menu.BMSet, Op::AddBookmark},     {m_menu.lang, Op::LanguageProgram},
+        {m_menu.About, Op::AboutView},
+    };
+    for (const auto& [action, operation] : items)
+        m_commands.bind(action, operation);
+    // Ru, En, BMGo and BMDel have no action.
+}
+
+} // namespace rubai

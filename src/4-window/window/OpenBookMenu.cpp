@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/OpenBookMenu.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+namespace rubai {
+namespace {
+
+struct MenuItem
+{
+    const char* name;
+    const char* builtInCaption;
+    QKeySequence shortcut;
+};
+
+QAction* addItem(QMenu* menu, const MenuItem& item)
+{
+    auto* action = menu->addAction(QString::fromUtf8(item.builtInCaption));
+    action->setObjectName(QLatin1String(item.name));
+    action->setShortcut(item.shortcut);
+    return action;
+}
+
+QMenu* addSubmenu(QWidget* parent, const char* name, const char* caption)
+{
+    auto* menu = new QMenu(QString::fromUtf8(caption), parent);
+    menu->setObjectName(QLatin1String(name));
+    menu->menuAction()->setObjectName(QLatin1String(name));
+    return menu;
+}
+
+QAction* addSeparator(QMenu* menu, const char* name)
+{
+    QAction* separator = menu->addSeparator();
+    separator->setObjectName(QLatin1String(name));
+    return separator;
+}
+
+} // namespace
+
+OpenBookMenu buildOpenBookMenu(QMenuBar* menuBar)
+{
+    OpenBookMenu m;
+    m.Menupopup = addSubmenu(menuBar, "Menupopup", "&Book");
+    menuBar->addMenu(m.Menupopup);
+    m.OGL = addItem(m.Menupopup, {"OGL", "&Contents", QKeySequence(Qt::CTRL | Qt::Key_A)});
+    m.FindPg = addItem(m.Menupopup, {"FindPg", "&Go to rubai...", QKeySequence(Qt::Key_F3)});
+    m.sir = addItem(m.Menupopup, {"sir", "Save a &range...", QKeySequence(Qt::CTRL | Qt::Key_C)});
+    m.FindTx = addItem(m.Menupopup, {"FindTx", "&Search...", QKeySequence(Qt::CTRL | Qt::Key_T)});
+    m.lan = addItem(m.Menupopup, {"lan", "&Language...", QKeySequence(Qt::CTRL | Qt::Key_I)});
+    m.IF = addSubmenu(m.Menupopup, "IF", "&Interface");
+    m.Menupopup->addMenu(m.IF);
+    m.Ru = addItem(m.IF, {"Ru", "Russian", QKeySequence(Qt::CTRL | Qt::Key_R)});
+    m.En = addItem(m.IF, {"En", "English", QKeySequence(Qt::CTRL | Qt::Key_E)});
+    m.I1 = addSeparator(m.Menupopup, "I1");
+    m.SaveAs = addItem(m.Menupopup, {"SaveAs", "Sa&ve...", QKeySequence(Qt::CTRL | Qt::Key_S)});
+    m.MsWordApp = addItem(m.Menupopup, {"MsWordApp", "E&xport to word processor", QKeySequence(Qt::CTRL | Qt::Key_Q)});
+    m.Fonts = addItem(m.Menupopup, {"Fonts", "&Font and colour...", QKeySequence(Qt::CTRL | Qt::Key_F)});
+    m.Prt = addItem(m.Menupopup, {"Prt", "&Print...", QKeySequence(Qt::CTRL | Qt::Key_P)});
+    m.Back = addItem(m.Menupopup, {"Back", "Back to the &book", QKeySequence(Qt::ALT | Qt::Key_Backspace)});
+    m.I3 = addSeparator(m.Menupopup, "I3");
+    m.Xit = addItem(m.Menupopup, {"Xit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_X)});
+
+    m.BMark = addSubmenu(menuBar, "BMark", "Book&marks");
+    menuBar->addMenu(m.BMark);
+    m.BMList = addItem(m.BMark, {"BMList", "&Bookmarks...", QKeySequence(Qt::CTRL | Qt::Key_L)});
+    m.BMSet = addItem(m.BMark, {"BMSet", "&Add bookmark", QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
+    m.BMGo = addItem(m.BMark, {"BMGo", "&Go to bookmark", QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    m.BMDel = addItem(m.BMark, {"BMDel", "&Delete bookmark", QKeySequence(Qt::SHIFT | Qt::Key_Delete)});
+
+    m.lang = menuBar->addAction(QStringLiteral("&Translate"));
+    m.lang->setObjectName(QStringLiteral("lang"));
+    m.About = menuBar->addAction(QStringLiteral("&About"));
+    m.About->setObjectName(QStringLiteral("About"));
+    return m;
+}
+
+} // namespace rubai

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The open book's controls: the two pages, their captions and translators, the navigation
+// labels and the contents list, placed on the picture of the book.
+#include "window/OpenBook.h"
+
+#include "widgets/ClickLabel.h"
+#include "widgets/Pointer.h"
+#include "widgets/Twips.h"
+#include "window/BookLayout.h"
+#include "window/BookPicture.h"
+#include "window/ContentsList.h"
+#include "window/PageLabel.h"
+
+#include <QLabel>
+
+namespace rubai {
+
+using book_layout::label;
+using book_layout::textFont;
+
+void OpenBook::createBookView()
+{
+    const QFont pageFont = textFont(14.25, true);
+    TxtLeft = label<PageLabel>(imgopenbook, "TxtLeft", {720, 720, 4035, 5940},
+                               Qt::AlignHCenter | Qt::AlignTop, pageFont);
+    TxtRight = label<PageLabel>(imgopenbook, "TxtRight", {5040, 720, 3975, 5775},
+                                Qt::AlignHCenter | Qt::AlignTop, pageFont);
+    Lp = label<QLabel>(imgopenbook, "Lp", {720, 5760, 3975, 375}, Qt::AlignRight | Qt::AlignTop);
+    rp = label<QLabel>(imgopenbook, "rp", {5040, 5760, 3975, 375}, Qt::AlignRight | Qt::AlignTop);
+    LblL = label<QLabel>(imgopenbook, "LblL", {3720, 6480, 975, 495}, Qt::AlignHCenter | Qt::AlignTop,
+                         pageFont);
+    LblR = label<QLabel>(imgopenbook, "LblR", {5040, 6480, 1095, 495}, Qt::AlignHCenter | Qt::AlignTop,
+                         pageFont);
+    LblBack = label<ClickLabel>(imgopenbook, "LblBack", {840, 6600, 2310, 300},
+                                Qt::AlignLeft | Qt::AlignTop, pageFont);
+    LblNext = label<ClickLabel>(imgopenbook, "LblNext", {7320, 6600, 1695, 300},
+                                Qt::AlignRight | Qt::AlignTop, pageFont);
+    LblExit = label<ClickLabel>(imgopenbook, "LblExit", {9240, 2760, 735, 1935},
+                                Qt::AlignLeft | Qt::AlignTop);
+    LblBack->setToolTip(QStringLiteral("Предыдущее"));
+    LblNext->setToolTip(QStringLiteral("Следующее"));
+    LblExit->setToolTip(QStringLiteral("Выход"));
+    for (QWidget* clickable : {static_cast<QWidget*>(LblBack), static_cast<QWidget*>(LblNext),
+                               static_cast<QWidget*>(LblExit)})
+        clickable->setCursor(linkPointer());
+
+    lstOgl = placed(new ContentsList(imgopenbook), "lstOgl", 720, 360, 4035, 6690);
+    lstOgl->hide();
+
+    connect(LblBack, &ClickLabel::clicked, this, &OpenBook::LblBack_Click);
+    connect(LblNext, &ClickLabel::clicked, this, &OpenBook::LblNext_Click);
+    connect(LblExit, &ClickLabel::clicked, this, &OpenBook::exitProgram);
+    connect(TxtRight, &ClickLabel::clicked, lstOgl, &QWidget::hide);
+    connect(imgopenbook, &BookPicture::clicked, lstOgl, &QWidget::hide);
+    connect(imgopenbook, &BookPicture::keyPressed, this, &OpenBook::imgopenbook_KeyDown);
+    connect(lstOgl, &ContentsList::picked, this, [this](int rubai) { showSpreadHolding(rubai); });
+
+    const auto rightButtonOpensMenu = [this](Qt::MouseButton button, QPoint at) {
+        if (button == Qt::RightButton)
+            openPopupMenu(at);
+    };
+    connect(TxtLeft, &ClickLabel::pressed, this, rightButtonOpensMenu);
+    connect(TxtRight, &ClickLabel::pressed, this, rightButtonOpensMenu);
+    connect(imgopenbook, &BookPicture::pressed, this, [this](Qt::MouseButton button, QPoint at) {
+        if (button == Qt::RightButton && !aboutViewShown())
+            openPopupMenu(at);
+    });
+}
+
+void OpenBook::createHiddenLabels()
+{
+    const auto hiddenLabel = [this](const char* name) {
+        auto* control = new QLabel(QLatin1String(name), this);
+        control->setObjectName(QLatin1String(name));
+        control->hide();
+        return control;
+    };
+    Label1 = hiddenLabel("Label1");
+    Label2 = hiddenLabel("Label2");
+    Label3 = hiddenLabel("Label3");
+    Label4 = hiddenLabel("Label4");
+}
+
+} // namespace rubai

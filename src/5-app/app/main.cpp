@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Main: the program's start. It refuses a second copy and a system too old, puts the
+// support files in place, and shows the splash, which leads on to the book.
+#include "app/RegionFromPicture.h"
+#include "app/SingleInstance.h"
+#include "app/SplashWindow.h"
+#include "app/StartupRules.h"
+#include "book/RubaiStore.h"
+#include "platform/AppContext.h"
+#include "platform/ProductIdentity.h"
+#include "platform/QtPlatform.h"
+#include "platform/ReaderFolders.h"
+#include "widgets/TextFace.h"
+#include "widgets/Tooltips.h"
+#include "window/OpenBook.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QSysInfo>
+
+#include <memory>
+#include <stdexcept>
+
+int main(int argc, char** argv)
+{
+    using namespace rubai;
+    QApplication app(argc, argv);
+    // Lets the desktop match the windows to the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tarvil.rubai"));
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    QtPlatform platform(productName());
+    const RubaiStore store;
+    Tooltips tooltips;
+    AppContext context{programFolder, QDir::currentPath(), store, platform, tooltips};
+    context.folders = readerFoldersFor(programFolder, context.workingFolder);
+
+    // 1.
+    QDir().mkpath(context.folders.languages);
+    // 2.
+    const auto [major, minor] = systemVersionFrom(QSysInfo::kernelVersion());
+
+    const InstanceLock instanceLock(programTitle());
+    std::unique_ptr<OpenBook> book;
+    std::unique_ptr<InstanceListener> listener;
+    // 3. Any fault from here until the splash is up ends the start with the
+    // already-running message.
+    try {
+        // 4. Of copies started together, the one holding the lock goes on; the others ask it
+        // to show itself (once it listens) and end.
+        const bool anotherStarting = !instanceLock.isHeld();
+        if (FindRunningInstance(programTitle()) || anotherStarting) {
+            const Refusal message = alreadyRunningMessage();
+            platform.messageBox(nullptr, message.text, message.title, MessageIcon::Information);
+            return 0;
+        }
+        // 5.
+        if (const auto refusal = refusalForSystemVersion(major, minor)) {
+            platform.messageBox(nullptr, refusal->text, refusal->title, MessageIcon::Information);
+            return 0;
+        }
+        // 6-9. The language modules move into place. The text face is mapped inside this
+        // process: nothing is installed on the reader's system and no window opens.
+        installSupportFiles(context.folders);
+        registerTextFace();
+
+        // 10.
+        auto* splash = new SplashWindow(tooltips, [&] {
+            book = std::make_unique<OpenBook>(context);
+            book->show();
+            // From now on a second copy finds this one.
+            listener = std::make_unique<InstanceListener>(programTitle(), book.get());
+        });
+        const QImage picture = splash->shownPicture();
+        if (picture.isNull())
+            throw std::runtime_error("the splash picture cannot be read");
+        splash->setMask(RegionFromPicture(picture, qRgb(0, 0, 0)));
+        splash->show();
+        splash->activateWindow();
+        splash->setFocus();
+    } catch (const std::exception&) {
+        const Refusal message = alreadyRunningMessage();
+        platform.messageBox(nullptr, message.text, message.title, MessageIcon::Information);
+        return 0;
+    }
+    // 11.
+    return app.exec();
+}
