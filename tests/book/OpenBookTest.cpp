@@ -2,6 +2,8 @@
 #include "platform/ProductIdentity.h"
 #include "support/BookFixture.h"
 
+#include <QFile>
+
 namespace rubai {
 namespace {
 
@@ -204,6 +206,11 @@ TEST_F(OpenBookTest, AboutLinksGoThroughTheDesktop)
     EXPECT_TRUE(platform.opened[1].startsWith(QStringLiteral("mailto:")));
     EXPECT_TRUE(platform.opened[1].endsWith(QStringLiteral("&Subject=Tarvil%20(Программа%202.4.72)")));
 
+    // The separate program is offered only when it is there.
+    QFile program(workingFolder.filePath(QStringLiteral("lang.exe")));
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.close();
+    book->ApplyLanguage();
     menu("lang");
     ASSERT_EQ(platform.started.size(), 1u);
     EXPECT_EQ(platform.started[0].program, workingFolder.path() + QStringLiteral("/lang.exe"));

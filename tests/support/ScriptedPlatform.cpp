@@ -32,6 +32,10 @@ void ScriptedPlatform::showModal(QDialog* dialog)
     // first control in tab order takes the focus, and an auto-default button may become the
     // default one. Tests see the same focus and Enter the reader gets.
     ++modalShows;
+    if (runsModalLoops) {
+        dialog->exec();
+        return;
+    }
     if (!dialog->isVisible())
         dialog->setWindowModality(Qt::ApplicationModal);
     dialog->show();

@@ -55,6 +55,9 @@ public:
     QString clipboard;
     int endRequests = 0;
     int modalShows = 0;
+    // Runs modal dialogs the way the desktop does, in a nested event loop until they close;
+    // the test answers them from a timer.
+    bool runsModalLoops = false;
 
     void messageBox(QWidget* parent, const QString& text, const QString& title,
                     MessageIcon icon) override;

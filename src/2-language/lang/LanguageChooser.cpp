@@ -4,9 +4,9 @@
 #include "lang/FormRegistry.h"
 #include "lang/InterfaceLanguage.h"
 #include "lang/LanguageModule.h"
+#include "lang/LanguageSwitch.h"
 #include "platform/AppContext.h"
 #include "platform/Platform.h"
-#include "profile/SettingsFile.h"
 #include "widgets/CaptionFit.h"
 #include "widgets/Tooltips.h"
 #include "widgets/Twips.h"
@@ -52,13 +52,6 @@ public:
 
     static inline const QString kTallCapitals = QStringLiteral("ÜÉÅÖÄÑÇ");
 };
-
-QString lineBreakInNameMessage()
-{
-    return QStringLiteral("Имя файла этого языкового модуля содержит перевод строки,\r\n"
-                          "и его нельзя сохранить в настройках.\r\n"
-                          "Переименуйте файл и выберите модуль снова.");
-}
 
 } // namespace
 
@@ -150,19 +143,7 @@ void LanguageChooser::cmdApply_Click()
     // settings file is left alone.
     if (tf->text() == kNothingChosen)
         return;
-    // A module path with a line break cannot be kept in the settings file; the language in
-    // use and the stored one stay as they are.
-    if (!ProfileFile::isOneLine(tf->text())) {
-        m_context.platform.messageBox(this, lineBreakInNameMessage(), QString(), MessageIcon::Exclamation);
-        return;
-    }
-    const SettingsFile settings(m_context.folders);
-    if (!settings.writeLanguage(tf->text()))
-        m_context.platform.messageBox(this, settingsNotSavedMessage(settings.path()), QString(),
-                                      MessageIcon::Exclamation);
-    m_context.language->setLanguagePath(tf->text());
-    m_context.language->ApplyLanguage();
-    m_context.language->BuildPopupMenu();
+    switchInterfaceLanguage(m_context, this, tf->text());
 }
 
 } // namespace rubai

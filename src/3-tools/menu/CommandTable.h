@@ -18,6 +18,8 @@ enum class Operation {
     Search,           // FindTx: the search window, modeless
     SearchModal,      // 1400: the search window, modal
     LanguageChooser,  // lan, 1101
+    RussianInterface, // Ru: the Russian module
+    EnglishInterface, // En: the English module
     AboutModules,     // 1102
     SaveSpreadText,   // SaveAs, 1500
     ExportToWord,     // MsWordApp, 1600

@@ -43,8 +43,6 @@ using book_layout::textFont;
 // The client area and the picture box that covers it, in twips.
 constexpr QSize kClientSize(twipsToPixels(9930), twipsToPixels(7305));
 constexpr QSize kPictureSize(twipsToPixels(9975), twipsToPixels(7335));
-// The window is never wider than 9990 twips.
-constexpr int kLargestWidth = twipsToPixels(9990);
 
 } // namespace
 
@@ -78,10 +76,10 @@ OpenBook::OpenBook(AppContext& context, QWidget* parent)
     bindMenuBar();
     registerDialogs();
 
-    const int menuHeight = menuBar()->sizeHint().height();
-    resize(kClientSize.width(), kClientSize.height() + menuHeight);
-    // The window can shrink but never grows past the book picture.
-    setMaximumSize(kLargestWidth, kPictureSize.height() + menuHeight);
+    // The book is a picture of one size: the window neither grows nor shrinks, and offers no
+    // maximise button (maximising only moved it to the corner, shrinking cropped the book).
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    fitToBook();
 
     Form_Load();
 }
@@ -255,6 +253,19 @@ void OpenBook::ShowTranslators()
 }
 
 bool OpenBook::aboutViewShown() const { return m_about->isShown(); }
+
+void OpenBook::ApplyLanguage()
+{
+    m_languagePass.ApplyLanguage();
+    markMenuState();
+    fitToBook(); // the menu bar may take another height in the new language
+}
+
+void OpenBook::fitToBook()
+{
+    const int width = kClientSize.width();
+    setFixedSize(width, kClientSize.height() + menuBar()->heightForWidth(width));
+}
 
 void OpenBook::BuildPopupMenu() { m_popup->BuildPopupMenu(); }
 

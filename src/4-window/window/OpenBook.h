@@ -49,7 +49,7 @@ public:
 
     // InterfaceLanguage; the language path is kept in the hidden label Label2.
     FormRegistry& forms() override { return m_forms; }
-    void ApplyLanguage() override { m_languagePass.ApplyLanguage(); }
+    void ApplyLanguage() override;
     QString languagePath() const override;
     void setLanguagePath(const QString& path) override;
     const QString& defaultModulePath() const override { return m_languagePass.defaultModulePath(); }
@@ -100,6 +100,11 @@ private:
     void imgopenbook_KeyDown(int key);
     void openPopupMenu(QPoint globalPosition);
     void setBookViewVisible(bool visible);
+    // The menu bar's marks and greyed items after each language pass.
+    void markMenuState();
+    void fitToBook();
+    void switchToShippedModule(const QString& fileName);
+    QString languageProgramPath() const;
     QString storeText(int id) const;
 
     AppContext& m_context;

@@ -3,6 +3,7 @@
 // which the menu bar and the context menu both dispatch to.
 #include "window/OpenBook.h"
 
+#include "lang/LanguageSwitch.h"
 #include "menu/PagePrompt.h"
 #include "output/PrintSpread.h"
 #include "output/TextSave.h"
@@ -12,6 +13,8 @@
 #include "search/BookmarksDialog.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QFileInfo>
 #include <QMenu>
 
 namespace rubai {
@@ -23,6 +26,8 @@ void OpenBook::defineCommands()
     m_commands.define(Op::Contents, [this] { showContentsList(); });
     m_commands.define(Op::GoToNumber, [this] { PromptForPage(m_context, this); });
     m_commands.define(Op::LanguageChooser, dialog("frmLang"));
+    m_commands.define(Op::RussianInterface, [this] { switchToShippedModule(kRussianModule); });
+    m_commands.define(Op::EnglishInterface, [this] { switchToShippedModule(kEnglishModule); });
     m_commands.define(Op::Fonts, dialog("font1"));
     m_commands.define(Op::Search, [this] { showModeless(QStringLiteral("frmFind")); });
     m_commands.define(Op::SearchModal, dialog("frmFind"));
@@ -43,7 +48,7 @@ void OpenBook::defineCommands()
     m_commands.define(Op::Exit, [this] { exitProgram(); });
     m_commands.define(Op::LanguageProgram, [this] {
         // A separate program beside the book; when it is not there nothing happens.
-        m_context.platform.startProgram(m_context.workingFolder + QStringLiteral("/lang.exe"), {}, {});
+        m_context.platform.startProgram(languageProgramPath(), {}, {});
     });
     m_commands.define(Op::Help, [this] {
         if (!m_context.platform.openExternal(m_context.folders.helpFile))
@@ -69,11 +74,43 @@ void OpenBook::bindMenuBar()
         {m_menu.Prt, Op::Print},             {m_menu.Back, Op::BackToBook},
         {m_menu.Xit, Op::Exit},              {m_menu.BMList, Op::BookmarksList},
         {m_menu.BMSet, Op::AddBookmark},     {m_menu.lang, Op::LanguageProgram},
-        {m_menu.About, Op::AboutView},
+        {m_menu.About, Op::AboutView},       {m_menu.Ru, Op::RussianInterface},
+        {m_menu.En, Op::EnglishInterface},
     };
     for (const auto& [action, operation] : items)
         m_commands.bind(action, operation);
-    // Ru, En, BMGo and BMDel have no action.
+    // BMGo and BMDel have no action.
+
+    // The two interface items are a pair of radio marks that follow the module in use.
+    auto* interfaceItems = new QActionGroup(this);
+    interfaceItems->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    for (QAction* item : {m_menu.Ru, m_menu.En}) {
+        item->setCheckable(true);
+        interfaceItems->addAction(item);
+    }
+}
+
+QString OpenBook::languageProgramPath() const
+{
+    return m_context.workingFolder + QStringLiteral("/lang.exe");
+}
+
+void OpenBook::switchToShippedModule(const QString& fileName)
+{
+    switchInterfaceLanguage(m_context, this, m_context.folders.languages + QLatin1Char('/') + fileName);
+}
+
+void OpenBook::markMenuState()
+{
+    // A menu item whose module or program is not there is greyed rather than doing nothing.
+    const QString inUse = QFileInfo(languagePath()).fileName();
+    const std::pair<QAction*, const QString&> modules[] = {{m_menu.Ru, kRussianModule},
+                                                           {m_menu.En, kEnglishModule}};
+    for (const auto& [item, fileName] : modules) {
+        item->setEnabled(QFileInfo::exists(m_context.folders.languages + QLatin1Char('/') + fileName));
+        item->setChecked(inUse.compare(fileName, Qt::CaseInsensitive) == 0);
+    }
+    m_menu.lang->setEnabled(QFileInfo::exists(languageProgramPath()));
 }
 
 } // namespace rubai

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "lang/LanguageModule.h"
+#include "profile/SettingsFile.h"
+#include "support/BookFixture.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenuBar>
+
+namespace rubai {
+namespace {
+
+class MenuBarTest : public test::StartedBook
+{
+protected:
+    QString module(const char* name) const { return programPath(QStringLiteral("language/")) + QLatin1String(name); }
+    QString storedLanguage() const
+    {
+        return SettingsFile(context.folders).readLanguage();
+    }
+    bool marked(const char* item) const { return control<QAction>(item)->isChecked(); }
+    // A shortcut reaches the menu bar only in the active window, as on the desktop.
+    void shortcut(Qt::Key key) const
+    {
+        book->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(book.get()));
+        QTest::keyClick(book.get(), key, Qt::ControlModifier);
+    }
+};
+
+// Russian and English in Book → Interface once did nothing at all.
+TEST_F(MenuBarTest, InterfaceItemsSwitchToTheirModulesAndMarkTheOneInUse)
+{
+    EXPECT_TRUE(marked("En")); // a first start reads the English module
+    EXPECT_FALSE(marked("Ru"));
+
+    shortcut(Qt::Key_R);
+    EXPECT_EQ(book->languagePath(), module("rus.lng"));
+    EXPECT_EQ(storedLanguage(), module("rus.lng"));
+    EXPECT_EQ(caption("OGL"), LangText(module("rus.lng"), QStringLiteral("L3")));
+    EXPECT_TRUE(marked("Ru"));
+    EXPECT_FALSE(marked("En"));
+
+    menu("En");
+    EXPECT_EQ(book->languagePath(), module("eng.lng"));
+    EXPECT_EQ(storedLanguage(), module("eng.lng"));
+    EXPECT_EQ(caption("OGL"), LangText(module("eng.lng"), QStringLiteral("L3")));
+    EXPECT_TRUE(marked("En"));
+    EXPECT_FALSE(marked("Ru"));
+
+    // Another module, chosen in the language chooser, leaves neither marked.
+    book->setLanguagePath(module("de.lng"));
+    book->ApplyLanguage();
+    EXPECT_FALSE(marked("En"));
+    EXPECT_FALSE(marked("Ru"));
+}
+
+TEST_F(MenuBarTest, ItemsWhoseModuleOrProgramIsMissingAreGreyed)
+{
+    EXPECT_TRUE(control<QAction>("Ru")->isEnabled());
+    EXPECT_FALSE(control<QAction>("lang")->isEnabled()); // no lang.exe beside the book
+
+    ASSERT_TRUE(QFile::remove(module("rus.lng")));
+    QFile program(workingFolder.filePath(QStringLiteral("lang.exe")));
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.close();
+    book->ApplyLanguage();
+    EXPECT_FALSE(control<QAction>("Ru")->isEnabled());
+    EXPECT_TRUE(control<QAction>("lang")->isEnabled());
+}
+
+// Maximising only moved the book to the corner, and shrinking cropped it.
+TEST_F(MenuBarTest, TheWindowKeepsTheBooksSizeInEveryLanguage)
+{
+    EXPECT_FALSE(book->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    for (const char* name : {"eng.lng", "de.lng", "rus.lng", "fr.lng"}) {
+        SCOPED_TRACE(name);
+        book->setLanguagePath(module(name));
+        book->ApplyLanguage();
+        const QSize own = book->size();
+        EXPECT_EQ(book->minimumSize(), own);
+        EXPECT_EQ(book->maximumSize(), own);
+        // The whole picture of the book shows below the menu bar, however many rows it takes.
+        EXPECT_EQ(book->centralWidget()->height(), 487);
+        EXPECT_EQ(book->centralWidget()->width(), 662);
+    }
+}
+
+} // namespace
+} // namespace rubai
