@@ -78,7 +78,9 @@ OpenBook::OpenBook(AppContext& context, QWidget* parent)
 
     // The book is a picture of one size: the window neither grows nor shrinks, and offers no
     // maximise button (maximising only moved it to the corner, shrinking cropped the book).
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    // The buttons are named one by one: without CustomizeWindowHint a window gets them all.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     fitToBook();
 
     Form_Load();
