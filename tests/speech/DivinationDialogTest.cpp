@@ -7,6 +7,7 @@
 #include "speech/SpeechEngine.h"
 #include "speech/SpeechService.h"
 #include "support/BookFixture.h"
+#include "support/TempFiles.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <optional>
 
 namespace rubai {
 namespace {
@@ -277,6 +279,37 @@ TEST_F(DivinationTest, ClosedItIsGoneAndTheNextLanguagePassDrawsAgainUnseen)
     ASSERT_NE(dialog(), nullptr);
     EXPECT_FALSE(dialog()->isVisible());
     EXPECT_EQ(book->currentPage(), spreadHolding(dialog()->drawnRubai()));
+}
+
+// A recording replaces a file of its name only when it is whole: cut short by closing the
+// window, the earlier file stays as it was.
+TEST_F(DivinationTest, ClosingTheWindowMidRecordingKeepsTheEarlierFile)
+{
+    const QString path = workingFolder.filePath(QStringLiteral("17.wav"));
+    const QByteArray earlier("an earlier recording");
+    test::writeBytes(path, earlier);
+    open();
+    // Long enough to be still running when the window closes.
+    QString many;
+    for (int rubai = 1; rubai <= 200; ++rubai)
+        many += *store.StoreText(rubai);
+    part<QLabel>("Label1")->setText(many);
+    record(QStringLiteral("17.wav"));
+    std::optional<ReadingOutcome> ended;
+    const QObject listening;
+    QObject::connect(&SpeechEngine::shared(), &SpeechEngine::finished, &listening,
+                     [&](quint64, const ReadingOutcome& outcome) {
+                         if (outcome.reading.file == path)
+                             ended = outcome;
+                     });
+    click(part<QPushButton>("sp"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return test::bytesBeingWritten(workingFolder.path()) > 100000; }, 30000));
+    closeDialog();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ended.has_value(); }, 30000));
+    EXPECT_EQ(ended->end, End::Stopped);
+    EXPECT_EQ(test::readBytes(path), earlier);
+    EXPECT_EQ(filesMade(), QStringList{QStringLiteral("17.wav")});
 }
 
 } // namespace

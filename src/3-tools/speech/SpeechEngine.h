@@ -31,11 +31,11 @@ struct ReadingOutcome
     enum class End {
         Spoken,     // played on the sound device
         Recorded,   // the wave file is written
-        Stopped,    // cut short; an unfinished wave file is removed
+        Stopped,    // cut short; a wave file of its name stays as it was
         NoEngine,   // espeak-ng or its data is missing
         NoVoice,    // the voice cannot be loaded or fails
         NoSound,    // no sound device to play on
-        NotWritten, // the wave file cannot be written: error says why
+        NotWritten, // the wave file cannot be written (one of its name stays): error says why
     };
     End end = End::NoEngine;
     SpeechRequest reading;
