@@ -117,14 +117,13 @@ TEST_F(DivinationTest, ShownItListsTheEnginesRussianFirstAndTheBarsTakeTheirRang
     EXPECT_EQ(engines->count(), SpeechEngine::shared().voices().size());
     EXPECT_EQ(engines->currentIndex(), 0);
     EXPECT_EQ(engines->currentText(), QStringLiteral("Russian"));
-    // The built-in pitch position 125 lies above espeak-ng's pitches and goes to the top;
-    // the built-in speed 80 is espeak-ng's slowest and stays.
+    // espeak-ng's ranges, the bars at its ordinary voice.
     auto* pitch = part<QScrollBar>("hscPitch");
     auto* speed = part<QScrollBar>("hscSpeed");
     EXPECT_EQ(std::tuple(pitch->minimum(), pitch->maximum(), pitch->value()),
-              std::tuple(0, 100, 100));
+              std::tuple(0, 100, 50));
     EXPECT_EQ(std::tuple(speed->minimum(), speed->maximum(), speed->value()),
-              std::tuple(80, 450, 80));
+              std::tuple(80, 450, 175));
 
     // Another engine: the same ranges, and positions inside them stay.
     pitch->setValue(30);
@@ -243,8 +242,8 @@ TEST_F(DivinationTest, ReadUsesTheFirstEngineUntouchedAndTheBarsAsTheyStand)
     record(QStringLiteral("first.wav"));
     ReadingOutcome outcome = read();
     EXPECT_EQ(outcome.reading.voice, SpeechEngine::shared().voices().constFirst().identifier);
-    EXPECT_EQ(outcome.reading.rate, 80);
-    EXPECT_EQ(outcome.reading.pitch, 100);
+    EXPECT_EQ(outcome.reading.rate, 175);
+    EXPECT_EQ(outcome.reading.pitch, 50);
 
     part<QComboBox>("lstEngine")->setCurrentIndex(3);
     part<QScrollBar>("hscSpeed")->setValue(300);
@@ -279,6 +278,40 @@ TEST_F(DivinationTest, ClosedItIsGoneAndTheNextLanguagePassDrawsAgainUnseen)
     ASSERT_NE(dialog(), nullptr);
     EXPECT_FALSE(dialog()->isVisible());
     EXPECT_EQ(book->currentPage(), spreadHolding(dialog()->drawnRubai()));
+}
+
+TEST_F(DivinationTest, TheBarsShowTheirValuesAndATroughClickMovesATenth)
+{
+    open();
+    struct Case
+    {
+        const char* bar;
+        int start;
+        int pageStep;
+    };
+    for (const Case& c : {Case{"hscPitch", 50, 10}, Case{"hscSpeed", 175, 37}}) {
+        SCOPED_TRACE(c.bar);
+        auto* bar = part<QScrollBar>(c.bar);
+        EXPECT_EQ(bar->toolTip(), QString::number(c.start));
+        EXPECT_EQ(bar->pageStep(), c.pageStep);
+        // Near the right end, past the handle.
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(bar->width() - bar->height() - 4, bar->height() / 2));
+        EXPECT_EQ(bar->value(), c.start + c.pageStep);
+        EXPECT_EQ(bar->toolTip(), QString::number(c.start + c.pageStep));
+    }
+}
+
+// At the bars' start positions a rubai is read at espeak-ng's ordinary pace, not its slowest.
+TEST_F(DivinationTest, ARubaiRecordedUntouchedTakesAFewSeconds)
+{
+    open()->showDrawnRubai(1);
+    record(QStringLiteral("1.wav"));
+    const ReadingOutcome outcome = read();
+    ASSERT_EQ(outcome.end, End::Recorded) << qPrintable(outcome.error);
+    const QString path = workingFolder.filePath(QStringLiteral("1.wav"));
+    EXPECT_GE(test::seconds(path), 3.0);
+    EXPECT_LE(test::seconds(path), 8.0);
 }
 
 // A recording replaces a file of its name only when it is whole: cut short by closing the

@@ -70,6 +70,9 @@ public:
     static constexpr int kHighestRate = 450;
     static constexpr int kLowestPitch = 0;
     static constexpr int kHighestPitch = 100;
+    // What espeak-ng speaks with when it is told nothing: its ordinary voice.
+    static constexpr int kOrdinaryRate = 175;
+    static constexpr int kOrdinaryPitch = 50;
 
     using Ticket = quint64;
     using StopFlag = std::shared_ptr<std::atomic_bool>;

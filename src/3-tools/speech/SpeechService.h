@@ -63,8 +63,8 @@ private:
     SpeechEngine& m_engine;
     QString m_workingFolder;
     int m_selected = 1; // the first engine until another is selected
-    int m_speed = 175;  // espeak-ng's own defaults
-    int m_pitch = 50;
+    int m_speed = SpeechEngine::kOrdinaryRate;
+    int m_pitch = SpeechEngine::kOrdinaryPitch;
     QString m_outputFile;
     QHash<quint64, Pending> m_pending;
 };
