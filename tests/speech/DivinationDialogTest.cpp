@@ -87,19 +87,20 @@ TEST_F(DivinationTest, StartUpMakesItHiddenWithARubaiDrawnAndTheBookStillAtTheSt
     ASSERT_LE(drawn, 2632);
     EXPECT_EQ(shownText(), *store.StoreText(drawn));
     EXPECT_EQ(fileName(), QString::number(drawn) + QStringLiteral(".wav"));
-    // Start-up puts the book at spread 1 after the language pass has drawn.
+    // The draw nobody has seen leaves the book at spread 1.
     EXPECT_EQ(book->currentPage(), 1);
     EXPECT_EQ(book->leftPageText(), *store.StoreText(1));
 }
 
-TEST_F(DivinationTest, OpeningShowsTheStartUpDrawInTheModulesLanguage)
+TEST_F(DivinationTest, OpeningShowsTheStartUpDrawInTheModulesLanguageAndMovesThePlaceToIt)
 {
     const int drawn = dialog()->drawnRubai();
     DivinationDialog* shown = open();
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(platform.modalShows, 1);
     EXPECT_EQ(shown->drawnRubai(), drawn);
-    EXPECT_EQ(book->currentPage(), 1);
+    // Now the reader sees it.
+    EXPECT_EQ(book->currentPage(), spreadHolding(drawn));
     EXPECT_EQ(shown->windowTitle(), english("L54"));
     EXPECT_EQ(part<QPushButton>("rand")->text(), english("L55"));
     EXPECT_EQ(part<QPushButton>("ext")->text(), english("L11"));
@@ -268,7 +269,7 @@ TEST_F(DivinationTest, ARecordingThatCannotBeWrittenIsReported)
     EXPECT_TRUE(filesMade().isEmpty());
 }
 
-TEST_F(DivinationTest, ClosedItIsGoneAndTheNextLanguagePassDrawsAgainUnseen)
+TEST_F(DivinationTest, ClosedItIsGoneAndTheNextLanguagePassDrawsUnseenWithoutMovingThePlace)
 {
     open();
     closeDialog();
@@ -277,7 +278,33 @@ TEST_F(DivinationTest, ClosedItIsGoneAndTheNextLanguagePassDrawsAgainUnseen)
     book->ApplyLanguage();
     ASSERT_NE(dialog(), nullptr);
     EXPECT_FALSE(dialog()->isVisible());
-    EXPECT_EQ(book->currentPage(), spreadHolding(dialog()->drawnRubai()));
+    const int drawn = dialog()->drawnRubai();
+    EXPECT_EQ(book->currentPage(), 1001);
+    // Opened, it shows that draw, and the place goes there.
+    open();
+    EXPECT_EQ(dialog()->drawnRubai(), drawn);
+    EXPECT_EQ(shownText(), *store.StoreText(drawn));
+    EXPECT_EQ(book->currentPage(), spreadHolding(drawn));
+}
+
+// A reader's trial: each opening of the search window made the closed divination window
+// again, hidden, and its draw sent the next Next to a rubai nobody had seen.
+TEST_F(DivinationTest, OtherWindowsOpenedAfterItLeaveNextGoingOnFromTheLastDrawSeen)
+{
+    open()->showDrawnRubai(500);
+    closeDialog();
+    for (int time = 0; time < 2; ++time) {
+        book->commands().run(Operation::SearchModal);
+        QWidget* search = book->forms().existing(QStringLiteral("frmFind"));
+        ASSERT_TRUE(search && search->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(search && search->isVisible());
+    }
+    ASSERT_NE(dialog(), nullptr); // made again, unseen
+    click("LblNext");
+    EXPECT_EQ(book->currentPage(), 501);
+    EXPECT_EQ(book->leftPageText(), *store.StoreText(501));
 }
 
 TEST_F(DivinationTest, TheBarsShowTheirValuesAndATroughClickMovesATenth)

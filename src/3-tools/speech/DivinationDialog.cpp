@@ -167,6 +167,11 @@ void DivinationDialog::showEvent(QShowEvent* event)
         m_shownOnce = true;
         prepareFirstShowing();
     }
+    // The draw made while the window was hidden is seen now, and only now it moves the place.
+    if (m_placeWaits) {
+        m_placeWaits = false;
+        m_context.reader->setCurrentPage(spreadHolding(m_drawn));
+    }
     QDialog::showEvent(event);
 }
 
@@ -254,7 +259,12 @@ void DivinationDialog::draw()
 void DivinationDialog::showDrawnRubai(int rubai)
 {
     m_drawn = rubai;
-    m_context.reader->setCurrentPage(spreadHolding(rubai));
+    // Every language pass may make this window again, hidden, and so draw: a draw nobody sees
+    // must not move the book's place, or the next Previous or Next jumps to a rubai the reader
+    // never saw. Such a draw moves it when the window is shown.
+    m_placeWaits = !isVisible();
+    if (!m_placeWaits)
+        m_context.reader->setCurrentPage(spreadHolding(rubai));
     Label1->setText(m_context.store.StoreText(rubai).value_or(QString()));
     txtFileName->setText(waveFileName(rubai));
 }
