@@ -7,6 +7,7 @@
 #include "speech/SpeechEngine.h"
 #include "speech/SpeechService.h"
 #include "support/BookFixture.h"
+#include "support/TempFiles.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <optional>
 
 namespace rubai {
 namespace {
@@ -85,19 +87,20 @@ TEST_F(DivinationTest, StartUpMakesItHiddenWithARubaiDrawnAndTheBookStillAtTheSt
     ASSERT_LE(drawn, 2632);
     EXPECT_EQ(shownText(), *store.StoreText(drawn));
     EXPECT_EQ(fileName(), QString::number(drawn) + QStringLiteral(".wav"));
-    // Start-up puts the book at spread 1 after the language pass has drawn.
+    // The draw nobody has seen leaves the book at spread 1.
     EXPECT_EQ(book->currentPage(), 1);
     EXPECT_EQ(book->leftPageText(), *store.StoreText(1));
 }
 
-TEST_F(DivinationTest, OpeningShowsTheStartUpDrawInTheModulesLanguage)
+TEST_F(DivinationTest, OpeningShowsTheStartUpDrawInTheModulesLanguageAndMovesThePlaceToIt)
 {
     const int drawn = dialog()->drawnRubai();
     DivinationDialog* shown = open();
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(platform.modalShows, 1);
     EXPECT_EQ(shown->drawnRubai(), drawn);
-    EXPECT_EQ(book->currentPage(), 1);
+    // Now the reader sees it.
+    EXPECT_EQ(book->currentPage(), spreadHolding(drawn));
     EXPECT_EQ(shown->windowTitle(), english("L54"));
     EXPECT_EQ(part<QPushButton>("rand")->text(), english("L55"));
     EXPECT_EQ(part<QPushButton>("ext")->text(), english("L11"));
@@ -115,14 +118,13 @@ TEST_F(DivinationTest, ShownItListsTheEnginesRussianFirstAndTheBarsTakeTheirRang
     EXPECT_EQ(engines->count(), SpeechEngine::shared().voices().size());
     EXPECT_EQ(engines->currentIndex(), 0);
     EXPECT_EQ(engines->currentText(), QStringLiteral("Russian"));
-    // The built-in pitch position 125 lies above espeak-ng's pitches and goes to the top;
-    // the built-in speed 80 is espeak-ng's slowest and stays.
+    // espeak-ng's ranges, the bars at its ordinary voice.
     auto* pitch = part<QScrollBar>("hscPitch");
     auto* speed = part<QScrollBar>("hscSpeed");
     EXPECT_EQ(std::tuple(pitch->minimum(), pitch->maximum(), pitch->value()),
-              std::tuple(0, 100, 100));
+              std::tuple(0, 100, 50));
     EXPECT_EQ(std::tuple(speed->minimum(), speed->maximum(), speed->value()),
-              std::tuple(80, 450, 80));
+              std::tuple(80, 450, 175));
 
     // Another engine: the same ranges, and positions inside them stay.
     pitch->setValue(30);
@@ -241,8 +243,8 @@ TEST_F(DivinationTest, ReadUsesTheFirstEngineUntouchedAndTheBarsAsTheyStand)
     record(QStringLiteral("first.wav"));
     ReadingOutcome outcome = read();
     EXPECT_EQ(outcome.reading.voice, SpeechEngine::shared().voices().constFirst().identifier);
-    EXPECT_EQ(outcome.reading.rate, 80);
-    EXPECT_EQ(outcome.reading.pitch, 100);
+    EXPECT_EQ(outcome.reading.rate, 175);
+    EXPECT_EQ(outcome.reading.pitch, 50);
 
     part<QComboBox>("lstEngine")->setCurrentIndex(3);
     part<QScrollBar>("hscSpeed")->setValue(300);
@@ -267,7 +269,7 @@ TEST_F(DivinationTest, ARecordingThatCannotBeWrittenIsReported)
     EXPECT_TRUE(filesMade().isEmpty());
 }
 
-TEST_F(DivinationTest, ClosedItIsGoneAndTheNextLanguagePassDrawsAgainUnseen)
+TEST_F(DivinationTest, ClosedItIsGoneAndTheNextLanguagePassDrawsUnseenWithoutMovingThePlace)
 {
     open();
     closeDialog();
@@ -276,7 +278,98 @@ TEST_F(DivinationTest, ClosedItIsGoneAndTheNextLanguagePassDrawsAgainUnseen)
     book->ApplyLanguage();
     ASSERT_NE(dialog(), nullptr);
     EXPECT_FALSE(dialog()->isVisible());
-    EXPECT_EQ(book->currentPage(), spreadHolding(dialog()->drawnRubai()));
+    const int drawn = dialog()->drawnRubai();
+    EXPECT_EQ(book->currentPage(), 1001);
+    // Opened, it shows that draw, and the place goes there.
+    open();
+    EXPECT_EQ(dialog()->drawnRubai(), drawn);
+    EXPECT_EQ(shownText(), *store.StoreText(drawn));
+    EXPECT_EQ(book->currentPage(), spreadHolding(drawn));
+}
+
+// A reader's trial: each opening of the search window made the closed divination window
+// again, hidden, and its draw sent the next Next to a rubai nobody had seen.
+TEST_F(DivinationTest, OtherWindowsOpenedAfterItLeaveNextGoingOnFromTheLastDrawSeen)
+{
+    open()->showDrawnRubai(500);
+    closeDialog();
+    for (int time = 0; time < 2; ++time) {
+        book->commands().run(Operation::SearchModal);
+        QWidget* search = book->forms().existing(QStringLiteral("frmFind"));
+        ASSERT_TRUE(search && search->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(search && search->isVisible());
+    }
+    ASSERT_NE(dialog(), nullptr); // made again, unseen
+    click("LblNext");
+    EXPECT_EQ(book->currentPage(), 501);
+    EXPECT_EQ(book->leftPageText(), *store.StoreText(501));
+}
+
+TEST_F(DivinationTest, TheBarsShowTheirValuesAndATroughClickMovesATenth)
+{
+    open();
+    struct Case
+    {
+        const char* bar;
+        int start;
+        int pageStep;
+    };
+    for (const Case& c : {Case{"hscPitch", 50, 10}, Case{"hscSpeed", 175, 37}}) {
+        SCOPED_TRACE(c.bar);
+        auto* bar = part<QScrollBar>(c.bar);
+        EXPECT_EQ(bar->toolTip(), QString::number(c.start));
+        EXPECT_EQ(bar->pageStep(), c.pageStep);
+        // Near the right end, past the handle.
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(bar->width() - bar->height() - 4, bar->height() / 2));
+        EXPECT_EQ(bar->value(), c.start + c.pageStep);
+        EXPECT_EQ(bar->toolTip(), QString::number(c.start + c.pageStep));
+    }
+}
+
+// At the bars' start positions a rubai is read at espeak-ng's ordinary pace, not its slowest.
+TEST_F(DivinationTest, ARubaiRecordedUntouchedTakesAFewSeconds)
+{
+    open()->showDrawnRubai(1);
+    record(QStringLiteral("1.wav"));
+    const ReadingOutcome outcome = read();
+    ASSERT_EQ(outcome.end, End::Recorded) << qPrintable(outcome.error);
+    const QString path = workingFolder.filePath(QStringLiteral("1.wav"));
+    EXPECT_GE(test::seconds(path), 3.0);
+    EXPECT_LE(test::seconds(path), 8.0);
+}
+
+// A recording replaces a file of its name only when it is whole: cut short by closing the
+// window, the earlier file stays as it was.
+TEST_F(DivinationTest, ClosingTheWindowMidRecordingKeepsTheEarlierFile)
+{
+    const QString path = workingFolder.filePath(QStringLiteral("17.wav"));
+    const QByteArray earlier("an earlier recording");
+    test::writeBytes(path, earlier);
+    open();
+    // Long enough to be still running when the window closes.
+    QString many;
+    for (int rubai = 1; rubai <= 200; ++rubai)
+        many += *store.StoreText(rubai);
+    part<QLabel>("Label1")->setText(many);
+    record(QStringLiteral("17.wav"));
+    std::optional<ReadingOutcome> ended;
+    const QObject listening;
+    QObject::connect(&SpeechEngine::shared(), &SpeechEngine::finished, &listening,
+                     [&](quint64, const ReadingOutcome& outcome) {
+                         if (outcome.reading.file == path)
+                             ended = outcome;
+                     });
+    click(part<QPushButton>("sp"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return test::bytesBeingWritten(workingFolder.path()) > 100000; }, 30000));
+    closeDialog();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ended.has_value(); }, 30000));
+    EXPECT_EQ(ended->end, End::Stopped);
+    EXPECT_EQ(test::readBytes(path), earlier);
+    EXPECT_EQ(filesMade(), QStringList{QStringLiteral("17.wav")});
 }
 
 } // namespace

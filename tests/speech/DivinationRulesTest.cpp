@@ -72,6 +72,21 @@ TEST(Bars, ValuesBeyondSixteenBitsAreRefused)
         EXPECT_EQ(barValue(value), held) << value;
 }
 
+TEST(Bars, ATroughClickMovesATenthOfTheRangeAndAtLeastOne)
+{
+    const std::pair<BarState, int> cases[] = {
+        {{0, 100, 50}, 10},
+        {{80, 450, 175}, 37},
+        {{80, 218, 80}, 14},
+        {{0, 4, 0}, 1},
+        {{7, 7, 7}, 1},
+        {{100, 0, 50}, 10}, // ends the wrong way round for a moment
+        {{-32768, 32767, 0}, 6554},
+    };
+    for (const auto& [bar, step] : cases)
+        EXPECT_EQ(barPageStep(bar), step) << bar.minimum << ".." << bar.maximum;
+}
+
 TEST(Bars, ANewRangeKeepsAPositionInsideAndMovesOneOutsideToTheNearerEnd)
 {
     struct Case
@@ -83,19 +98,20 @@ TEST(Bars, ANewRangeKeepsAPositionInsideAndMovesOneOutsideToTheNearerEnd)
         BarState pitchAfter;
         BarState speedAfter;
     };
-    const BarState builtInPitch{125, 200, 125};
-    const BarState builtInSpeed{80, 218, 80};
+    // Bars set up for another engine's scale.
+    const BarState otherPitch{125, 200, 125};
+    const BarState otherSpeed{80, 218, 80};
     const EngineRanges espeak{0, 100, 80, 450};
     // clang-format off
     const Case cases[] = {
-        {"espeak-ng's ranges on the built-in bars", builtInPitch, builtInSpeed, espeak, {0, 100, 100}, {80, 450, 80}},
+        {"espeak-ng's ranges on another engine's bars", otherPitch, otherSpeed, espeak, {0, 100, 100}, {80, 450, 80}},
         {"positions inside stay", {0, 100, 37}, {80, 450, 300}, espeak, {0, 100, 37}, {80, 450, 300}},
         {"below the new range: the lower end", {0, 300, 5}, {0, 900, 10}, {20, 300, 80, 900}, {20, 300, 20}, {80, 900, 80}},
         {"above the new range: the upper end", {0, 300, 250}, {0, 900, 800}, espeak, {0, 100, 100}, {80, 450, 450}},
-        {"a lowest value above the old highest", {0, 100, 50}, builtInSpeed, {150, 400, 80, 218}, {150, 400, 150}, builtInSpeed},
-        {"a value past 16 bits ends it there", builtInPitch, builtInSpeed, {0, 40000, 80, 450}, {0, 200, 125}, builtInSpeed},
-        {"a failed read ends it there", builtInPitch, builtInSpeed, {0, 100, std::nullopt, 450}, {0, 100, 100}, builtInSpeed},
-        {"the last read failing keeps the speed's top", builtInPitch, builtInSpeed, {0, 100, 90, -40000}, {0, 100, 100}, {90, 218, 90}},
+        {"a lowest value above the old highest", {0, 100, 50}, otherSpeed, {150, 400, 80, 218}, {150, 400, 150}, otherSpeed},
+        {"a value past 16 bits ends it there", otherPitch, otherSpeed, {0, 40000, 80, 450}, {0, 200, 125}, otherSpeed},
+        {"a failed read ends it there", otherPitch, otherSpeed, {0, 100, std::nullopt, 450}, {0, 100, 100}, otherSpeed},
+        {"the last read failing keeps the speed's top", otherPitch, otherSpeed, {0, 100, 90, -40000}, {0, 100, 100}, {90, 218, 90}},
     };
     // clang-format on
     for (const Case& c : cases) {

@@ -5,7 +5,9 @@
 // measures the speech tests need of them.
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -114,6 +116,21 @@ inline void expectWaveHeaderMatches(const QString& path, int rate)
     EXPECT_EQ(soxi(path, "-c"), QStringLiteral("1"));
     EXPECT_EQ(soxi(path, "-b"), QStringLiteral("16"));
     EXPECT_EQ(soxi(path, "-r"), QString::number(rate));
+}
+
+// The bytes this process has written so far into the largest file it holds open in folder,
+// named or not: a recording goes into a temporary file that may have no name until it is
+// whole. 0 when it holds none open there.
+inline qint64 bytesBeingWritten(const QString& folder)
+{
+    const QString inside = QDir(folder).canonicalPath() + QLatin1Char('/');
+    qint64 largest = 0;
+    const QDir descriptors(QStringLiteral("/proc/self/fd"));
+    for (const QFileInfo& descriptor : descriptors.entryInfoList(QDir::AllEntries | QDir::System |
+                                                                 QDir::NoDotAndDotDot))
+        if (descriptor.symLinkTarget().startsWith(inside))
+            largest = std::max(largest, descriptor.size());
+    return largest;
 }
 
 } // namespace rubai::test

@@ -6,6 +6,7 @@
 #include "book/RubaiStore.h"
 #include "speech/SoundCheck.h"
 #include "speech/SpeechService.h"
+#include "support/SmallDisk.h"
 #include "support/TempFiles.h"
 
 #include <QDir>
@@ -150,13 +151,35 @@ TEST_F(SpeechEngineTest, ARecordingThatCannotBeWrittenSaysWhy)
     EXPECT_EQ(filesMade(), QStringList{QStringLiteral("plain.txt")});
 }
 
+TEST_F(SpeechEngineTest, ARecordingThatFailsOnAFullDiskKeepsTheEarlierFile)
+{
+    const QString folder = workingFolder.filePath(QStringLiteral("disk"));
+    QDir(workingFolder.path()).mkdir(QStringLiteral("disk"));
+    test::SmallDisk disk(folder);
+    if (!disk.mount())
+        GTEST_SKIP() << "no right to mount a small disk";
+    const QByteArray earlier("an earlier recording");
+    test::writeBytes(folder + QStringLiteral("/17.wav"), earlier);
+    disk.fill();
+    service.setOutputFile(QStringLiteral("disk/17.wav"));
+    const ReadingOutcome outcome = readAndWait(*store.StoreText(17));
+    EXPECT_EQ(outcome.end, End::NotWritten);
+    EXPECT_FALSE(outcome.error.isEmpty());
+    EXPECT_EQ(test::readBytes(folder + QStringLiteral("/17.wav")), earlier);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("17.wav"), QStringLiteral("filler")}));
+}
+
 TEST_F(SpeechEngineTest, ALongRecordingLeavesTheWindowsFreeAndStopsWhenItsElementGoes)
 {
+    // A file of the name from before, which a recording cut short must leave as it was.
+    const QByteArray earlier("an earlier recording");
     // A few hundred rubai: many seconds of work for the engine.
     QString longText;
     for (int rubai = 1; rubai <= 300; ++rubai)
         longText += *store.StoreText(rubai);
     const QString path = workingFolder.filePath(QStringLiteral("long.wav"));
+    test::writeBytes(path, earlier);
     std::optional<ReadingOutcome> ended;
     QObject::connect(&engine, &SpeechEngine::finished, &service,
                      [&](quint64, const ReadingOutcome& outcome) {
@@ -174,14 +197,17 @@ TEST_F(SpeechEngineTest, ALongRecordingLeavesTheWindowsFreeAndStopsWhenItsElemen
     // The windows' thread goes on: a timer fires while the engine writes.
     bool timerFired = false;
     QTimer::singleShot(0, &service, [&] { timerFired = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(path).size() > 100000; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return test::bytesBeingWritten(workingFolder.path()) > 100000; }, 30000));
     EXPECT_TRUE(timerFired);
+    EXPECT_EQ(test::readBytes(path), earlier);
     EXPECT_FALSE(ended.has_value());
 
     element.reset(); // its window closed
     ASSERT_TRUE(QTest::qWaitFor([&] { return ended.has_value(); }, 30000));
     EXPECT_EQ(ended->end, End::Stopped);
-    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_EQ(test::readBytes(path), earlier);
+    EXPECT_EQ(filesMade(), QStringList{QStringLiteral("long.wav")});
 }
 
 TEST_F(SpeechEngineTest, ARecordingRunsToItsEndWhenTheReaderReadsAgain)

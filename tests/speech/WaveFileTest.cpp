@@ -59,6 +59,25 @@ TEST(WaveFile, AFileThereIsReplaced)
                 wave.finish());
     EXPECT_EQ(QFileInfo(path).size(), 44 + 2 * qint64(samples.size()));
     test::expectWaveHeaderMatches(path, 22050);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("17.wav")});
+}
+
+// A recording goes into a file of its own until it is whole: a file of its name stays as it
+// was while it runs and after it is cut short or fails, and nothing else is left behind.
+TEST(WaveFile, AnEarlierFileOutlivesARecordingThatIsDiscarded)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("17.wav"));
+    const QByteArray earlier("an earlier recording");
+    test::writeBytes(path, earlier);
+    const std::vector<std::int16_t> samples = tone(22050, 100, 0.5);
+    WaveFile wave(path, 22050);
+    ASSERT_TRUE(wave.open() && wave.append(samples.data(), qsizetype(samples.size())));
+    EXPECT_EQ(test::readBytes(path), earlier);
+    wave.discard();
+    EXPECT_EQ(test::readBytes(path), earlier);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("17.wav")});
 }
 
 TEST(WaveFile, ANameThatCannotBeWrittenSaysWhyAndLeavesNothing)

@@ -54,9 +54,9 @@ TEST_F(WithoutVoices, TheWindowOpensDrawsCopiesAndReadsNothingQuietly)
     auto* pitch = part<QScrollBar>("hscPitch");
     auto* speed = part<QScrollBar>("hscSpeed");
     EXPECT_EQ(std::tuple(pitch->minimum(), pitch->maximum(), pitch->value()),
-              std::tuple(125, 200, 125));
+              std::tuple(0, 100, 50));
     EXPECT_EQ(std::tuple(speed->minimum(), speed->maximum(), speed->value()),
-              std::tuple(80, 218, 80));
+              std::tuple(80, 450, 175));
 
     click(part<QPushButton>("rand"));
     const int drawn = dialog->drawnRubai();

@@ -43,6 +43,7 @@ void setBarState(QScrollBar* bar, const BarState& state)
 {
     bar->setRange(std::min(state.minimum, state.maximum), std::max(state.minimum, state.maximum));
     bar->setValue(state.position);
+    bar->setPageStep(barPageStep(state));
 }
 
 QString notWrittenMessage(const QString& file, const QString& why)
@@ -124,16 +125,24 @@ void DivinationDialog::createControls()
     lblFileName = label("lblFileName", "Имя файла:", 120, 5220, 900, 195, false);
     txtFileName = placed(new QLineEdit(this), "txtFileName", 1080, 5160, 4875, 315);
 
+    // The bars hold espeak-ng's own pitch and speed and start at its ordinary voice, so a
+    // reader who never touches them hears the voice as espeak-ng speaks by itself.
     Label2 = label("Label2", "Тембр", 120, 5640, 585, 195, true);
     hscPitch = placed(new QScrollBar(Qt::Horizontal, this), "hscPitch", 0, 5880, 5955, 255);
-    setBarState(hscPitch, {125, 200, 125});
     Label3 = label("Label3", "Скорость", 120, 6120, 855, 195, true);
     hscSpeed = placed(new QScrollBar(Qt::Horizontal, this), "hscSpeed", 0, 6360, 5955, 255);
-    setBarState(hscSpeed, {80, 218, 80});
     for (QScrollBar* bar : {hscPitch, hscSpeed}) {
         bar->setSingleStep(1);
-        bar->setPageStep(1);
+        // The value as the engine takes it, a plain number.
+        connect(bar, &QScrollBar::valueChanged, bar,
+                [bar](int value) { bar->setToolTip(QString::number(value)); });
     }
+    setBarState(hscPitch, {SpeechEngine::kLowestPitch, SpeechEngine::kHighestPitch,
+                           SpeechEngine::kOrdinaryPitch});
+    setBarState(hscSpeed, {SpeechEngine::kLowestRate, SpeechEngine::kHighestRate,
+                           SpeechEngine::kOrdinaryRate});
+    for (QScrollBar* bar : {hscPitch, hscSpeed})
+        bar->setToolTip(QString::number(bar->value()));
 
     connect(rand, &QPushButton::clicked, this, &DivinationDialog::draw);
     connect(sp, &QPushButton::clicked, this, &DivinationDialog::sp_Click);
@@ -157,6 +166,11 @@ void DivinationDialog::showEvent(QShowEvent* event)
     if (!m_shownOnce) {
         m_shownOnce = true;
         prepareFirstShowing();
+    }
+    // The draw made while the window was hidden is seen now, and only now it moves the place.
+    if (m_placeWaits) {
+        m_placeWaits = false;
+        m_context.reader->setCurrentPage(spreadHolding(m_drawn));
     }
     QDialog::showEvent(event);
 }
@@ -245,7 +259,12 @@ void DivinationDialog::draw()
 void DivinationDialog::showDrawnRubai(int rubai)
 {
     m_drawn = rubai;
-    m_context.reader->setCurrentPage(spreadHolding(rubai));
+    // Every language pass may make this window again, hidden, and so draw: a draw nobody sees
+    // must not move the book's place, or the next Previous or Next jumps to a rubai the reader
+    // never saw. Such a draw moves it when the window is shown.
+    m_placeWaits = !isVisible();
+    if (!m_placeWaits)
+        m_context.reader->setCurrentPage(spreadHolding(rubai));
     Label1->setText(m_context.store.StoreText(rubai).value_or(QString()));
     txtFileName->setText(waveFileName(rubai));
 }

@@ -31,8 +31,9 @@ public:
     // The bars take the ranges of the selected engine.
     void OptUpdate();
 
-    // What every draw does once it has its number: keeps it, moves CurrentPage to the spread
-    // that holds it (the book is not redrawn), shows its text and proposes its wave file.
+    // What every draw does once it has its number: keeps it, shows its text, proposes its wave
+    // file and moves CurrentPage to the spread that holds it (the book is not redrawn). A draw
+    // made while the window is hidden moves CurrentPage only when the window is shown.
     void showDrawnRubai(int rubai);
     int drawnRubai() const { return m_drawn; }
 
@@ -56,6 +57,7 @@ private:
     int m_drawn = 0;
     QString m_drawnText;      // as the book holds it, line ends and all
     bool m_shownOnce = false; // the engine list and the text sizes wait for the first showing
+    bool m_placeWaits = false; // the draw was made hidden: CurrentPage moves when it is shown
 
     QLabel* Label1 = nullptr;
     QPushButton* rand = nullptr;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <limits>
 #include <random>
 
@@ -35,6 +36,12 @@ QString recordingName(const QString& box)
     while (end > first && box.at(end - 1) == QLatin1Char(' '))
         --end;
     return box.mid(first, end - first);
+}
+
+int barPageStep(const BarState& bar)
+{
+    const std::int64_t range = std::abs(std::int64_t(bar.maximum) - bar.minimum);
+    return int(std::max<std::int64_t>(1, (range + 5) / 10));
 }
 
 std::optional<std::int16_t> barValue(std::int64_t value)

@@ -32,6 +32,9 @@ struct BarState
     friend bool operator==(const BarState&, const BarState&) = default;
 };
 
+// How far a click in the bar's trough moves it: a tenth of its range, and at least one.
+int barPageStep(const BarState& bar);
+
 // A value the bar can hold, or nothing when it lies outside -32768 ... 32767.
 std::optional<std::int16_t> barValue(std::int64_t value);
 

@@ -31,11 +31,11 @@ struct ReadingOutcome
     enum class End {
         Spoken,     // played on the sound device
         Recorded,   // the wave file is written
-        Stopped,    // cut short; an unfinished wave file is removed
+        Stopped,    // cut short; a wave file of its name stays as it was
         NoEngine,   // espeak-ng or its data is missing
         NoVoice,    // the voice cannot be loaded or fails
         NoSound,    // no sound device to play on
-        NotWritten, // the wave file cannot be written: error says why
+        NotWritten, // the wave file cannot be written (one of its name stays): error says why
     };
     End end = End::NoEngine;
     SpeechRequest reading;
@@ -70,6 +70,9 @@ public:
     static constexpr int kHighestRate = 450;
     static constexpr int kLowestPitch = 0;
     static constexpr int kHighestPitch = 100;
+    // What espeak-ng speaks with when it is told nothing: its ordinary voice.
+    static constexpr int kOrdinaryRate = 175;
+    static constexpr int kOrdinaryPitch = 50;
 
     using Ticket = quint64;
     using StopFlag = std::shared_ptr<std::atomic_bool>;

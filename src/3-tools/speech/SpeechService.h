@@ -15,8 +15,8 @@ namespace rubai {
 // numbered from 1. Readings run on the speech engine's thread; nothing here waits for one.
 //
 // A reading aloud is cut short by the next reading; a recording runs to its end first. When
-// the element goes (its window closes), all its readings stop, and an unfinished recording
-// is removed.
+// the element goes (its window closes), all its readings stop; a recording cut short leaves
+// no file of its own, and an earlier file of its name stays as it was.
 class SpeechService final : public QObject
 {
     Q_OBJECT
@@ -63,8 +63,8 @@ private:
     SpeechEngine& m_engine;
     QString m_workingFolder;
     int m_selected = 1; // the first engine until another is selected
-    int m_speed = 175;  // espeak-ng's own defaults
-    int m_pitch = 50;
+    int m_speed = SpeechEngine::kOrdinaryRate;
+    int m_pitch = SpeechEngine::kOrdinaryPitch;
     QString m_outputFile;
     QHash<quint64, Pending> m_pending;
 };

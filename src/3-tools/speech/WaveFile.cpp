@@ -68,7 +68,7 @@ bool WaveFile::fail(const QString& why)
 
 bool WaveFile::open()
 {
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!m_file.open(QIODevice::WriteOnly))
         return fail(m_file.errorString());
     if (m_file.write(header(m_sampleRate, 0)) != kHeaderBytes)
         return fail(m_file.errorString());
@@ -97,20 +97,23 @@ bool WaveFile::append(const std::int16_t* samples, qsizetype count)
 
 bool WaveFile::finish()
 {
-    // The sizes go in last; a failing flush of the samples shows here too.
+    // The sizes go in last; a failing flush of the samples shows here too, and so does a
+    // failing rename.
     if (!m_file.seek(0) || m_file.write(header(m_sampleRate, m_dataBytes)) != kHeaderBytes ||
-        !m_file.flush())
-        return fail(m_file.errorString());
-    m_file.close();
-    if (m_file.error() != QFileDevice::NoError)
-        return fail(m_file.errorString());
+        !m_file.commit()) {
+        const QString why = m_file.errorString();
+        discard();
+        return fail(why);
+    }
     return true;
 }
 
 void WaveFile::discard()
 {
-    m_file.close();
-    m_file.remove();
+    if (!m_file.isOpen())
+        return;
+    m_file.cancelWriting();
+    m_file.commit(); // a cancelled file is only removed
 }
 
 } // namespace rubai

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QFile>
+#include <QSaveFile>
 #include <QString>
 #include <cstdint>
 
 namespace rubai {
 
 // A wave file (RIFF, PCM, 16-bit, mono) written while the samples come in; its sizes go into
-// the header when it is finished. Every step says whether it worked, and errorString() why not.
+// the header when it is finished. The samples go into a temporary file beside the wave file,
+// which takes the wave file's name only when it is finished: until then a file already there
+// stays as it was, and a recording cut short or failed leaves it so. Every step says whether
+// it worked, and errorString() why not.
 class WaveFile final
 {
 public:
@@ -17,12 +20,12 @@ public:
     WaveFile(const WaveFile&) = delete;
     WaveFile& operator=(const WaveFile&) = delete;
 
-    // Creates the file, or empties the one there, and writes the header.
+    // Starts the temporary file and writes the header.
     bool open();
     bool append(const std::int16_t* samples, qsizetype count);
-    // Puts the sizes into the header and closes the file.
+    // Puts the sizes into the header and puts the file in place of any file of its name.
     bool finish();
-    // Closes the file and removes it: a cut-off recording is not left behind as a whole one.
+    // Removes the temporary file; the file of the wave file's name stays as it was.
     void discard();
 
     QString errorString() const { return m_error; }
@@ -33,7 +36,7 @@ public:
 private:
     bool fail(const QString& why);
 
-    QFile m_file;
+    QSaveFile m_file;
     int m_sampleRate;
     qint64 m_dataBytes = 0;
     QString m_error;
