@@ -45,6 +45,19 @@ TEST_F(TextSaveTest, TheSpreadIsWrittenWithItsNumbersAndTheStoredTexts)
                   .toUtf8());
 }
 
+// A divination draw moves CurrentPage without redrawing: the file still numbers the texts
+// it holds, those on screen.
+TEST_F(TextSaveTest, TheNumbersAreThoseOfTheSpreadOnScreen)
+{
+    book->setCurrentPage(291);
+    answer(saved("shown"));
+    menu("SaveAs");
+    EXPECT_EQ(test::readBytes(saved("shown.txt")),
+              (QStringLiteral(" 1 \r\n") + *store.StoreText(1) + QStringLiteral("\r\n\r\n\r\n 2 \r\n") +
+               *store.StoreText(2) + QStringLiteral("\r\n"))
+                  .toUtf8());
+}
+
 TEST_F(TextSaveTest, TranscriptsGetALineEndAndTheirOwnTitles)
 {
     const struct

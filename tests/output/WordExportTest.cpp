@@ -4,6 +4,7 @@
 #include "output/WordExport.h"
 #include "support/BookFixture.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QSet>
 #include <QStandardPaths>
@@ -95,6 +96,15 @@ TEST_F(WordExportTest, EveryExportIsANewDocumentAndFailuresNameTheFile)
     EXPECT_TRUE(platform.messages[1].text.contains(exportFolder() + QStringLiteral("/Рубаи 3-4.odt")));
     EXPECT_EQ(platform.opened.size(), opened);
     QFile::remove(exportFolder());
+}
+
+// CurrentPage moved without a redraw (a divination draw does this): the document is named
+// after the spread it holds, the one on screen.
+TEST_F(WordExportTest, TheDocumentIsNamedAfterTheSpreadOnScreen)
+{
+    book->setCurrentPage(499);
+    const QString path = exportNow();
+    EXPECT_TRUE(QFileInfo(path).fileName().startsWith(QStringLiteral("Рубаи 1-2"))) << path.toStdString();
 }
 
 TEST_F(WordExportTest, AWordProcessorReadsTheText)

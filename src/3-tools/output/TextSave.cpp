@@ -49,7 +49,7 @@ SaveOutcome SaveSpreadText(AppContext& context, QWidget* parent)
 {
     const Reader& reader = *context.reader;
     return saveText(context, parent, QStringLiteral("Сохранение Рубаи в файл..."), kTextFiles,
-                    spreadFileText(reader.currentPage(), reader.leftPageText(), reader.rightPageText()));
+                    spreadFileText(reader.shownLeftPage(), reader.leftPageText(), reader.rightPageText()));
 }
 
 SaveOutcome SaveSearchResults(AppContext& context, QWidget* parent, const QString& transcript)

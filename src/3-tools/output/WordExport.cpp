@@ -76,7 +76,7 @@ QString ExportSpreadToWord(AppContext& context, QWidget* parent)
 {
     const Reader& reader = *context.reader;
     const QString folder = exportFolder();
-    const QString path = newExportPath(folder, reader.currentPage());
+    const QString path = newExportPath(folder, reader.shownLeftPage());
     // The face the page really shows, by the name other programs know it by.
     const QString family = plainFamily(QFontInfo(reader.readingPanes().left->font()).family());
 
