@@ -137,7 +137,7 @@ std::optional<QString> writeBookmarkFile(const QString& path, const QStringList&
                                          const BookmarkWriteStep& write)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!openWhole(file))
         return file.errorString();
     const BookmarkWriteStep& step = write ? write : BookmarkWriteStep(writeWhole);
     for (const QString& bookmark : bookmarks) {
