@@ -199,6 +199,7 @@ TEST_F(FaultRuns, AProgramOnAReadOnlyDiskKeepsTheReadersFilesInTheXdgFolders)
     if (!medium.mount(QStringLiteral("4m")))
         GTEST_SKIP() << "a disk of the test's own needs root and the right to mount";
     test::installShippedModules(program);
+    test::writeBytes(program + QStringLiteral("/qelbmark.dat"), "\" 5\"\r\n"); // the reader's, from before
     ASSERT_TRUE(medium.makeReadOnly());
     const QString home = workingFolder.path();
     qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/config")).toUtf8());
@@ -224,7 +225,8 @@ TEST_F(FaultRuns, AProgramOnAReadOnlyDiskKeepsTheReadersFilesInTheXdgFolders)
     menu("BMSet");
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_TRUE(test::readBytes(home + QStringLiteral("/config/tarvil-rubai/qel2.ini")).contains("FontSize="));
-    EXPECT_TRUE(test::readBytes(home + QStringLiteral("/data/tarvil-rubai/qelbmark.dat")).contains("3"));
+    // The bookmarks read from the medium are kept with the one added.
+    EXPECT_EQ(test::readBytes(home + QStringLiteral("/data/tarvil-rubai/qelbmark.dat")), "\" 5\"\r\n\" 3\"\r\n");
 }
 
 // The disk under the reader's files stops taking writes while the book is open: it fills
