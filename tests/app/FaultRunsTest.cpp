@@ -179,14 +179,31 @@ TEST_F(FaultRuns, WithoutALanguageFolderTheBookOpensAndTheChooserSaysWhereModule
     EXPECT_GE(platform.endRequests, 1);
 }
 
+// Nothing opens the help file: the message names it and says whether the file is missing
+// or only a program to show it.
 TEST_F(FaultRuns, AHelpFileNothingCanOpenIsReported)
 {
     platform.shellSucceeds = false;
     test::installShippedModules(programFolder.path());
     startBook();
-    book->commands().run(Operation::Help);
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_TRUE(platform.messages[0].text.contains(programPath(QStringLiteral("vorn.txt"))));
+    const QString help = programPath(QStringLiteral("vorn.txt"));
+    const struct
+    {
+        bool fileThere;
+        const char* says;
+    } cases[] = {
+        {false, "Нет ни файла, ни программы, которая его покажет."},
+        {true, "Ни одна программа не смогла его открыть."},
+    };
+    for (const auto& c : cases) {
+        if (c.fileThere)
+            test::writeBytes(help, "help");
+        platform.messages.clear();
+        book->commands().run(Operation::Help);
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_TRUE(platform.messages[0].text.contains(help));
+        EXPECT_TRUE(platform.messages[0].text.endsWith(QString::fromUtf8(c.says))) << platform.messages[0].text.toStdString();
+    }
 }
 
 // A copy of the program on a disk that cannot be written (a read-only medium or share),

@@ -80,11 +80,14 @@ TEST_F(WordExportTest, EveryExportIsANewDocumentAndFailuresNameTheFile)
     EXPECT_TRUE(QFile::exists(first) && QFile::exists(second));
     EXPECT_TRUE(second.contains(QStringLiteral("Рубаи 3-4")));
 
-    // Nothing to open it with: the reader is told where the document is.
+    // Nothing to open it with: the reader is told that the document was written, where,
+    // and that no program could open it.
     platform.shellSucceeds = false;
     const QString unopened = exportNow();
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_TRUE(platform.messages[0].text.contains(unopened));
+    EXPECT_EQ(platform.messages[0].text, QStringLiteral("Документ записан:\r\n") + unopened +
+                                             QStringLiteral("\r\n\r\nНи одна программа не смогла его открыть."));
+    EXPECT_TRUE(QFile::exists(unopened));
 
     // A folder that cannot be made: the file is named in the message, nothing is opened.
     platform.shellSucceeds = true;

@@ -93,7 +93,8 @@ QString ExportSpreadToWord(AppContext& context, QWidget* parent)
     }
     if (!context.platform.openExternal(path))
         context.platform.messageBox(parent,
-                                    QStringLiteral("Документ сохранён, но открыть его нечем:\r\n") + path,
+                                    QStringLiteral("Документ записан:\r\n") + path +
+                                        QStringLiteral("\r\n\r\nНи одна программа не смогла его открыть."),
                                     QString(), MessageIcon::Information);
     return path;
 }
