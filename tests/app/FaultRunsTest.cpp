@@ -179,14 +179,31 @@ TEST_F(FaultRuns, WithoutALanguageFolderTheBookOpensAndTheChooserSaysWhereModule
     EXPECT_GE(platform.endRequests, 1);
 }
 
+// Nothing opens the help file: the message names it and says whether the file is missing
+// or only a program to show it.
 TEST_F(FaultRuns, AHelpFileNothingCanOpenIsReported)
 {
     platform.shellSucceeds = false;
     test::installShippedModules(programFolder.path());
     startBook();
-    book->commands().run(Operation::Help);
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_TRUE(platform.messages[0].text.contains(programPath(QStringLiteral("vorn.txt"))));
+    const QString help = programPath(QStringLiteral("vorn.txt"));
+    const struct
+    {
+        bool fileThere;
+        const char* says;
+    } cases[] = {
+        {false, "Нет ни файла, ни программы, которая его покажет."},
+        {true, "Ни одна программа не смогла его открыть."},
+    };
+    for (const auto& c : cases) {
+        if (c.fileThere)
+            test::writeBytes(help, "help");
+        platform.messages.clear();
+        book->commands().run(Operation::Help);
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_TRUE(platform.messages[0].text.contains(help));
+        EXPECT_TRUE(platform.messages[0].text.endsWith(QString::fromUtf8(c.says))) << platform.messages[0].text.toStdString();
+    }
 }
 
 // A copy of the program on a disk that cannot be written (a read-only medium or share),
@@ -199,6 +216,7 @@ TEST_F(FaultRuns, AProgramOnAReadOnlyDiskKeepsTheReadersFilesInTheXdgFolders)
     if (!medium.mount(QStringLiteral("4m")))
         GTEST_SKIP() << "a disk of the test's own needs root and the right to mount";
     test::installShippedModules(program);
+    test::writeBytes(program + QStringLiteral("/qelbmark.dat"), "\" 5\"\r\n"); // the reader's, from before
     ASSERT_TRUE(medium.makeReadOnly());
     const QString home = workingFolder.path();
     qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/config")).toUtf8());
@@ -224,7 +242,8 @@ TEST_F(FaultRuns, AProgramOnAReadOnlyDiskKeepsTheReadersFilesInTheXdgFolders)
     menu("BMSet");
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_TRUE(test::readBytes(home + QStringLiteral("/config/tarvil-rubai/qel2.ini")).contains("FontSize="));
-    EXPECT_TRUE(test::readBytes(home + QStringLiteral("/data/tarvil-rubai/qelbmark.dat")).contains("3"));
+    // The bookmarks read from the medium are kept with the one added.
+    EXPECT_EQ(test::readBytes(home + QStringLiteral("/data/tarvil-rubai/qelbmark.dat")), "\" 5\"\r\n\" 3\"\r\n");
 }
 
 // The disk under the reader's files stops taking writes while the book is open: it fills

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/RegionFromPicture.h"
 #include "app/StartupRules.h"
+#include "support/RootObeysPermissions.h"
 #include "support/SmallDisk.h"
 #include "support/TempFiles.h"
 #include "widgets/TipPlacement.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -190,6 +192,50 @@ TEST_F(InstalledProgram, ReadOnlyFoldersSendTheFilesToTheXdgFolders)
     EXPECT_EQ(folders.bookmarks, at(QStringLiteral("data/tarvil-rubai"))); // the working folder is read-only too
     EXPECT_EQ(folders.shippedModules, (QStringList{readOnly + QStringLiteral("/language"), readOnly}));
     QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// Started in a folder the reader cannot write, which may hold their bookmark file: it is
+// read there, and written there when it can be; else the bookmarks go to the XDG data
+// folder, and the file in the working folder is read until one has been written there.
+TEST_F(InstalledProgram, ABookmarkFileInAWorkingFolderThatCannotBeWrittenIsReadAndKept)
+{
+    const QString work = at(QStringLiteral("work"));
+    const QString inWork = work + QStringLiteral("/qelbmark.dat");
+    const QString data = at(QStringLiteral("data/tarvil-rubai"));
+    const QString inData = data + QStringLiteral("/qelbmark.dat");
+    const auto unlock = qScopeGuard([&] {
+        QFile::setPermissions(work, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
+    const auto foldersIn = [&](const QString& bookmarkFile) {
+        QFile::setPermissions(work, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::remove(inWork);
+        if (!bookmarkFile.isEmpty()) {
+            test::writeBytes(inWork, "\" 5\"\r\n");
+            QFile::setPermissions(inWork, bookmarkFile == QStringLiteral("writable")
+                                              ? QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                              : QFileDevice::ReadOwner);
+        }
+        QFile::setPermissions(work, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        const test::RootObeysPermissions rights;
+        EXPECT_TRUE(rights.holds());
+        return readerFoldersFor(at(QStringLiteral("usr/bin")), work);
+    };
+
+    const ReaderFolders writable = foldersIn(QStringLiteral("writable"));
+    EXPECT_EQ(writable.bookmarks, work);
+    EXPECT_EQ(writable.bookmarkFileToRead(), inWork);
+
+    const ReaderFolders readOnly = foldersIn(QStringLiteral("read-only"));
+    EXPECT_EQ(readOnly.bookmarks, data);
+    EXPECT_EQ(readOnly.bookmarkFileToRead(), inWork);
+    QDir().mkpath(data);
+    test::writeBytes(inData, "\" 5\"\r\n\" 7\"\r\n");
+    EXPECT_EQ(readOnly.bookmarkFileToRead(), inData); // what was written since, not the old file
+
+    QFile::remove(inData);
+    const ReaderFolders none = foldersIn(QString());
+    EXPECT_EQ(none.bookmarks, data);
+    EXPECT_EQ(none.bookmarkFileToRead(), inData);
 }
 
 TEST_F(InstalledProgram, SeedsTheReadersLanguageFolderAndLeavesTheInstalledFilesAndTheReadersEditsAlone)

@@ -2,9 +2,13 @@
 #include "menu/PopupMenu.h"
 #include "output/TextSave.h"
 #include "support/BookFixture.h"
+#include "support/RootObeysPermissions.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
+
+#include <functional>
 
 namespace rubai {
 namespace {
@@ -45,6 +49,19 @@ TEST_F(TextSaveTest, TheSpreadIsWrittenWithItsNumbersAndTheStoredTexts)
                   .toUtf8());
 }
 
+// A divination draw moves CurrentPage without redrawing: the file still numbers the texts
+// it holds, those on screen.
+TEST_F(TextSaveTest, TheNumbersAreThoseOfTheSpreadOnScreen)
+{
+    book->setCurrentPage(291);
+    answer(saved("shown"));
+    menu("SaveAs");
+    EXPECT_EQ(test::readBytes(saved("shown.txt")),
+              (QStringLiteral(" 1 \r\n") + *store.StoreText(1) + QStringLiteral("\r\n\r\n\r\n 2 \r\n") +
+               *store.StoreText(2) + QStringLiteral("\r\n"))
+                  .toUtf8());
+}
+
 TEST_F(TextSaveTest, TranscriptsGetALineEndAndTheirOwnTitles)
 {
     const struct
@@ -57,6 +74,7 @@ TEST_F(TextSaveTest, TranscriptsGetALineEndAndTheirOwnTitles)
         {SaveRangeText, "Сохранение страниц...", "Text (*.txt)"},
     };
     for (const auto& c : cases) {
+        QFile::remove(saved("transcript.txt")); // a new file each time: no question asked
         answer(saved("transcript"));
         EXPECT_EQ(c.save(context, book.get(), QStringLiteral("Найдено: 0")), SaveOutcome::Saved);
         EXPECT_EQ(platform.saveRequests.back().title, QString::fromUtf8(c.title));
@@ -72,12 +90,63 @@ TEST_F(TextSaveTest, TxtIsAlwaysAppendedAndCancelWritesNothing)
     menu("SaveAs");
     EXPECT_EQ(test::readBytes(saved("poems.txt")), "the reader's own poems");
     EXPECT_TRUE(QFile::exists(saved("poems.txt.txt")));
+    EXPECT_TRUE(platform.questions.empty()); // poems.txt.txt was new
 
     const QStringList before = QDir(workingFolder.path()).entryList(QDir::Files);
     platform.saveAnswers.push_back(std::nullopt);
     EXPECT_EQ(SaveSpreadText(context, book.get()), SaveOutcome::Cancelled);
     EXPECT_EQ(QDir(workingFolder.path()).entryList(QDir::Files), before);
     EXPECT_TRUE(platform.messages.empty());
+}
+
+// The dialog cannot ask about the file really written ("poems" becomes poems.txt), so every
+// save asks before that file is replaced; No, the reader's default, writes nothing.
+TEST_F(TextSaveTest, AnExistingFileIsReplacedOnlyWhenTheReaderSaysYes)
+{
+    const QString transcript = QStringLiteral("Найдено: 0");
+    const std::function<SaveOutcome()> saves[] = {
+        [this] { return SaveSpreadText(context, book.get()); },
+        [&] { return SaveSearchResults(context, book.get(), transcript); },
+        [&] { return SaveRangeText(context, book.get(), transcript); },
+    };
+    for (const auto& save : saves) {
+        test::writeBytes(saved("poems.txt"), "the reader's own poems");
+        platform.questions.clear();
+        answer(saved("poems"));
+        EXPECT_EQ(save(), SaveOutcome::Cancelled); // nothing answered: No
+        EXPECT_EQ(test::readBytes(saved("poems.txt")), "the reader's own poems");
+        ASSERT_EQ(platform.questions.size(), 1u);
+        EXPECT_TRUE(platform.questions[0].text.contains(saved("poems.txt")));
+        EXPECT_EQ(platform.questions[0].title, platform.saveRequests.back().title);
+
+        answer(saved("poems"));
+        platform.yesNoAnswers.push_back(true);
+        EXPECT_EQ(save(), SaveOutcome::Saved);
+        EXPECT_NE(test::readBytes(saved("poems.txt")), "the reader's own poems");
+        EXPECT_EQ(platform.questions.size(), 2u);
+    }
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+// A file the reader may write, in a folder they may not (where the new file cannot be made
+// beside it first): it is written over in place.
+TEST_F(TextSaveTest, AWritableFileInAFolderThatIsNotIsWrittenInPlace)
+{
+    QDir(workingFolder.path()).mkdir(QStringLiteral("shelf"));
+    test::writeBytes(saved("shelf/poems.txt"), "the reader's own poems");
+    QFile::setPermissions(saved("shelf"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const auto unlock = qScopeGuard([this] {
+        QFile::setPermissions(saved("shelf"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
+    const test::RootObeysPermissions rights;
+    if (!rights.holds())
+        GTEST_SKIP() << "root could not set aside its right to write anywhere";
+    answer(saved("shelf/poems"));
+    platform.yesNoAnswers.push_back(true);
+    EXPECT_EQ(SaveSpreadText(context, book.get()), SaveOutcome::Saved);
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_TRUE(test::readBytes(saved("shelf/poems.txt")).startsWith(" 1 \r\n"));
+    EXPECT_EQ(QDir(saved("shelf")).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("poems.txt")});
 }
 
 TEST_F(TextSaveTest, AFileThatCannotBeWrittenIsReportedAndLeavesNothing)
@@ -92,8 +161,12 @@ TEST_F(TextSaveTest, AFileThatCannotBeWrittenIsReportedAndLeavesNothing)
 
     QDir(workingFolder.path()).mkdir(QStringLiteral("locked"));
     QFile::setPermissions(saved("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (QFileInfo(saved("locked")).isWritable())
-        return; // root: a read-only folder does not stop the write
+    const auto unlock = qScopeGuard([this] {
+        QFile::setPermissions(saved("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
+    const test::RootObeysPermissions rights;
+    if (!rights.holds())
+        return; // root, who may write anywhere
     answer(saved("locked/poems"));
     EXPECT_EQ(SaveSpreadText(context, book.get()), SaveOutcome::Failed);
     EXPECT_EQ(platform.messages.size(), 2u);

@@ -4,6 +4,7 @@
 #include "output/WordExport.h"
 #include "support/BookFixture.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QSet>
 #include <QStandardPaths>
@@ -79,11 +80,14 @@ TEST_F(WordExportTest, EveryExportIsANewDocumentAndFailuresNameTheFile)
     EXPECT_TRUE(QFile::exists(first) && QFile::exists(second));
     EXPECT_TRUE(second.contains(QStringLiteral("Рубаи 3-4")));
 
-    // Nothing to open it with: the reader is told where the document is.
+    // Nothing to open it with: the reader is told that the document was written, where,
+    // and that no program could open it.
     platform.shellSucceeds = false;
     const QString unopened = exportNow();
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_TRUE(platform.messages[0].text.contains(unopened));
+    EXPECT_EQ(platform.messages[0].text, QStringLiteral("Документ записан:\r\n") + unopened +
+                                             QStringLiteral("\r\n\r\nНи одна программа не смогла его открыть."));
+    EXPECT_TRUE(QFile::exists(unopened));
 
     // A folder that cannot be made: the file is named in the message, nothing is opened.
     platform.shellSucceeds = true;
@@ -95,6 +99,15 @@ TEST_F(WordExportTest, EveryExportIsANewDocumentAndFailuresNameTheFile)
     EXPECT_TRUE(platform.messages[1].text.contains(exportFolder() + QStringLiteral("/Рубаи 3-4.odt")));
     EXPECT_EQ(platform.opened.size(), opened);
     QFile::remove(exportFolder());
+}
+
+// CurrentPage moved without a redraw (a divination draw does this): the document is named
+// after the spread it holds, the one on screen.
+TEST_F(WordExportTest, TheDocumentIsNamedAfterTheSpreadOnScreen)
+{
+    book->setCurrentPage(499);
+    const QString path = exportNow();
+    EXPECT_TRUE(QFileInfo(path).fileName().startsWith(QStringLiteral("Рубаи 1-2"))) << path.toStdString();
 }
 
 TEST_F(WordExportTest, AWordProcessorReadsTheText)

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/BookmarkFile.h"
+#include "support/RootObeysPermissions.h"
 #include "support/TempFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -134,6 +136,23 @@ TEST_F(BookmarkFileOnDisk, AWriteThatFailsPartWayLeavesThePreviousFileWhole)
     ASSERT_TRUE(failure.has_value());
     EXPECT_FALSE(failure->isEmpty());
     EXPECT_EQ(test::readBytes(path()), previous);
+    EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral("qelbmark.dat")});
+}
+
+// The reader may write the file but not the folder (an installed copy started in such a
+// folder keeps its bookmarks there): the new list goes into the file itself.
+TEST_F(BookmarkFileOnDisk, AWritableFileInAFolderThatIsNotIsWrittenInPlace)
+{
+    test::writeBytes(path(), QByteArrayLiteral("\" 5\"\r\n"));
+    QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const auto unlock = qScopeGuard([this] {
+        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
+    const test::RootObeysPermissions rights;
+    if (!rights.holds())
+        GTEST_SKIP() << "root could not set aside its right to write anywhere";
+    EXPECT_EQ(writeBookmarkFile(path(), items({" 5", " 7"})), std::nullopt);
+    EXPECT_EQ(test::readBytes(path()), QByteArrayLiteral("\" 5\"\r\n\" 7\"\r\n"));
     EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral("qelbmark.dat")});
 }
 

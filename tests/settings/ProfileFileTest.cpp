@@ -2,8 +2,11 @@
 #include "profile/ProfileFile.h"
 #include "profile/ProfileText.h"
 #include "profile/SettingsFile.h"
+#include "support/RootObeysPermissions.h"
 #include "support/TempFiles.h"
 
+#include <QDir>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -205,6 +208,21 @@ TEST_F(ProfileFileTest, WriteToAnUnwritableFolderReportsFailure)
 {
     EXPECT_FALSE(ProfileFile(folder.filePath(QStringLiteral("no/such/folder/x.ini")))
                      .write(QStringLiteral("g"), QStringLiteral("k"), QStringLiteral("v")));
+}
+
+TEST_F(ProfileFileTest, AWritableFileInAFolderThatIsNotIsWrittenInPlace)
+{
+    writeBytes(path(), "[g]\r\nk=old\r\n");
+    QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const auto unlock = qScopeGuard([this] {
+        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
+    const test::RootObeysPermissions rights;
+    if (!rights.holds())
+        GTEST_SKIP() << "root could not set aside its right to write anywhere";
+    EXPECT_TRUE(ProfileFile(path()).write(QStringLiteral("g"), QStringLiteral("k"), QStringLiteral("new")));
+    EXPECT_EQ(readBytes(path()), "[g]\r\nk=new\r\n");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("profile.ini")});
 }
 
 TEST(SettingsFile, FontSaveOnAFreshFolderLaysOutTheFileInWriteOrder)

@@ -30,8 +30,9 @@ public:
     PageNumber currentPage() const override { return page; }
     void setCurrentPage(PageNumber to) override { page = to; }
     void ShowSpread() override { shownSpreads.push_back(page); }
-    // The caption the spread on screen shows: the last spread shown, or the first one.
-    QString shownLeftCaption() const override { return pageCaption(shownSpreads.empty() ? 1 : shownSpreads.back()); }
+    // The spread on screen: the last spread shown, or the first one.
+    PageNumber shownLeftPage() const override { return shownSpreads.empty() ? 1 : shownSpreads.back(); }
+    QString shownLeftCaption() const override { return pageCaption(shownLeftPage()); }
     QString leftPageText() const override { return leftText; }
     QString rightPageText() const override { return rightText; }
     int eofId() const override { return endMarker; }

@@ -26,6 +26,12 @@ void ScriptedPlatform::messageBox(QWidget*, const QString& text, const QString& 
     messages.push_back({text, title, icon});
 }
 
+bool ScriptedPlatform::askYesNo(QWidget*, const QString& text, const QString& title)
+{
+    questions.push_back({text, title, MessageIcon::None});
+    return takeFront(yesNoAnswers, false);
+}
+
 void ScriptedPlatform::showModal(QDialog* dialog)
 {
     // As a modal showing does, short of blocking: the dialog becomes the active window, its

@@ -35,6 +35,7 @@ public:
     // Answers, taken from the front.
     std::deque<QString> inputAnswers;
     std::deque<std::optional<QString>> saveAnswers;
+    std::deque<bool> yesNoAnswers; // empty: the reader answers No
     std::deque<std::optional<RgbColor>> colorAnswers;
     std::deque<bool> printAnswers;
     // What the reader picks in a confirmed print dialog: printing to this PDF file (when
@@ -46,6 +47,7 @@ public:
 
     // What was asked.
     std::vector<Message> messages;
+    std::vector<Message> questions;
     std::vector<Input> inputs;
     std::vector<SaveFileRequest> saveRequests;
     std::vector<RgbColor> colorRequests;
@@ -61,6 +63,7 @@ public:
 
     void messageBox(QWidget* parent, const QString& text, const QString& title,
                     MessageIcon icon) override;
+    bool askYesNo(QWidget* parent, const QString& text, const QString& title) override;
     // Shows the dialog without blocking, so the test can drive it.
     void showModal(QDialog* dialog) override;
     QString inputBox(QWidget* parent, const QString& prompt, const QString& title,

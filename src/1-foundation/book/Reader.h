@@ -34,8 +34,10 @@ public:
     // Shows the spread of CurrentPage; does nothing while the About view is shown.
     virtual void ShowSpread() = 0;
 
-    // The left page number as the spread on screen shows it (" 7"). It can differ from
-    // CurrentPage: a divination draw moves CurrentPage without redrawing.
+    // The left page of the spread on screen, and its number as the page shows it (" 7").
+    // They can differ from CurrentPage: a divination draw moves CurrentPage without
+    // redrawing. Whatever names or numbers the texts on screen goes by these.
+    virtual PageNumber shownLeftPage() const = 0;
     virtual QString shownLeftCaption() const = 0;
 
     // The stored text on each page as it is on screen, line ends and all.

@@ -39,6 +39,10 @@ public:
     virtual void messageBox(QWidget* parent, const QString& text, const QString& title,
                             MessageIcon icon = MessageIcon::None) = 0;
 
+    // A question with Yes and No buttons, No the default; true only for Yes. An empty title
+    // shows the application title.
+    virtual bool askYesNo(QWidget* parent, const QString& text, const QString& title) = 0;
+
     // Shows one of our own dialogs modally and returns when it is closed.
     virtual void showModal(QDialog* dialog) = 0;
 

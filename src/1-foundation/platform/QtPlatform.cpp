@@ -41,6 +41,17 @@ void QtPlatform::messageBox(QWidget* parent, const QString& text, const QString&
     box.exec();
 }
 
+bool QtPlatform::askYesNo(QWidget* parent, const QString& text, const QString& title)
+{
+    QString shownText = text;
+    shownText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(QMessageBox::Question, title.isEmpty() ? m_applicationTitle : title, shownText,
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void QtPlatform::showModal(QDialog* dialog)
 {
     dialog->exec();

@@ -13,6 +13,7 @@ public:
 
     void messageBox(QWidget* parent, const QString& text, const QString& title,
                     MessageIcon icon) override;
+    bool askYesNo(QWidget* parent, const QString& text, const QString& title) override;
     void showModal(QDialog* dialog) override;
     QString inputBox(QWidget* parent, const QString& prompt, const QString& title,
                      const QString& defaultAnswer) override;

@@ -5,16 +5,20 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace rubai {
 namespace {
 
-// access() rather than permission bits: it also sees a read-only mount.
-bool canWriteIn(const QString& folder)
+// Asked of the system rather than read from permission bits: it also sees a read-only mount.
+// The effective ids and rights decide, as they do when the file is opened.
+bool mayAccess(const QString& path, int mode)
 {
-    return !folder.isEmpty() && ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;
+    return !path.isEmpty() && ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), mode, AT_EACCESS) == 0;
 }
+
+bool canWriteIn(const QString& folder) { return mayAccess(folder, W_OK | X_OK); }
 
 QString xdgFolder(QStandardPaths::StandardLocation location)
 {
@@ -24,6 +28,16 @@ QString xdgFolder(QStandardPaths::StandardLocation location)
 } // namespace
 
 QString installedName() { return QStringLiteral("tarvil-rubai"); }
+
+QString bookmarkFileName() { return QStringLiteral("qelbmark.dat"); }
+
+QString ReaderFolders::bookmarkFileToRead() const
+{
+    const QString written = bookmarks + QLatin1Char('/') + bookmarkFileName();
+    if (startingBookmarks.isEmpty() || QFileInfo::exists(written))
+        return written;
+    return startingBookmarks + QLatin1Char('/') + bookmarkFileName();
+}
 
 QString installedDataFolder(const QString& programFolder)
 {
@@ -56,7 +70,16 @@ ReaderFolders readerFoldersFor(const QString& programFolder, const QString& work
     const QString data = xdgFolder(QStandardPaths::GenericDataLocation);
     folders.settings = xdgFolder(QStandardPaths::GenericConfigLocation);
     folders.languages = data + QStringLiteral("/language");
-    folders.bookmarks = canWriteIn(workingFolder) ? workingFolder : data;
+    // A bookmark file that can be written is written where it is, even in a folder that
+    // cannot; one that cannot is still read until the bookmarks have been written elsewhere.
+    const QString startingFile = workingFolder + QLatin1Char('/') + bookmarkFileName();
+    if (canWriteIn(workingFolder) || mayAccess(startingFile, W_OK)) {
+        folders.bookmarks = workingFolder;
+    } else {
+        folders.bookmarks = data;
+        if (QFileInfo::exists(startingFile))
+            folders.startingBookmarks = workingFolder;
+    }
     folders.movesShippedModules = false;
     if (!installedData.isEmpty()) {
         folders.helpFile = installedData + QStringLiteral("/vorn.txt");

@@ -16,13 +16,17 @@ namespace rubai {
 // or a portable copy whose folder cannot be written, never writes beside the program:
 // qel2.ini lives in $XDG_CONFIG_HOME/tarvil-rubai, the language folder in
 // $XDG_DATA_HOME/tarvil-rubai/language (seeded from the shipped modules, so a reader can add
-// modules there), and the bookmarks in the working folder unless it cannot be written, in
-// which case they go to $XDG_DATA_HOME/tarvil-rubai.
+// modules there), and the bookmarks in the working folder unless neither it nor a bookmark
+// file in it can be written, in which case they go to $XDG_DATA_HOME/tarvil-rubai; a bookmark
+// file the reader already has in the working folder is read until one is written there.
 struct ReaderFolders
 {
     QString settings;  // holds qel2.ini
     QString languages; // the language folder the reader chooses modules from
-    QString bookmarks; // holds qelbmark.dat
+    QString bookmarks; // holds qelbmark.dat: the bookmarks are written there
+    // The working folder, when it holds a bookmark file that cannot be written and the
+    // bookmarks go elsewhere; empty otherwise.
+    QString startingBookmarks;
     QString helpFile;  // the help text the Help command opens
     // Where start-up takes the shipped language modules from, in order; a module already in
     // the language folder is never overwritten.
@@ -33,7 +37,14 @@ struct ReaderFolders
 
     // Everything beside the program, bookmarks in the working folder.
     static ReaderFolders portable(const QString& programFolder, const QString& workingFolder);
+
+    // The bookmark file to read: the one in `bookmarks`, or while there is none there yet,
+    // the reader's own in the working folder.
+    QString bookmarkFileToRead() const;
 };
+
+// The bookmark file's name, in whichever folder holds it.
+QString bookmarkFileName();
 
 // The folder name under the XDG folders, and under <prefix>/share.
 QString installedName();

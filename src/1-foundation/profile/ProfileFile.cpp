@@ -212,7 +212,7 @@ bool ProfileFile::write(const QString& section, const QString& key, const QStrin
     for (const Line& line : lines)
         bytes += line.bytes + line.terminator;
     QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!openWhole(file))
         return false;
     // A write the disk refused must not be committed: the file would be replaced by a short
     // or empty one.

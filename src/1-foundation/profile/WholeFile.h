@@ -5,6 +5,15 @@
 
 namespace rubai {
 
+// Opens a save file for writing. The new file is made beside the old one and takes its place
+// when committed; where the folder takes no new file although the file itself may be written
+// (a writable file in a folder the reader cannot write), the file is written over in place.
+inline bool openWhole(QSaveFile& file)
+{
+    file.setDirectWriteFallback(true);
+    return file.open(QIODevice::WriteOnly);
+}
+
 // Commits a save file only when every byte written to it reached the disk. QSaveFile keeps
 // small writes in a buffer, and when the disk refuses them at the last flush (the disk is
 // full) it still puts the short file in place of the old one: the reader's file would be

@@ -8,6 +8,7 @@
 #include "platform/AppContext.h"
 #include "platform/Platform.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace rubai {
@@ -16,8 +17,11 @@ namespace {
 const QString kAllFiles = QStringLiteral("Все файлы (*.*)");
 
 // The one save procedure: the save dialog, ".txt" appended, the text written as UTF-8.
-// The file is replaced only once it has been written whole, so a failed write leaves any
-// earlier file with that name as it was; the reader is told what went wrong.
+// The dialog cannot ask about a file that already exists, since the file written is not the
+// one chosen; the question is asked here, about the file that would be replaced, and No
+// writes nothing. The file is replaced only once it has been written whole, so a failed
+// write leaves any earlier file with that name as it was (except where the folder takes no
+// new file and the old one is written over in place); the reader is told what went wrong.
 SaveOutcome saveText(AppContext& context, QWidget* parent, const QString& title, const QString& firstFilter,
                      const QString& text)
 {
@@ -30,9 +34,15 @@ SaveOutcome saveText(AppContext& context, QWidget* parent, const QString& title,
         return SaveOutcome::Cancelled;
 
     const QString path = savedFilePath(*chosen);
+    if (QFileInfo::exists(path) &&
+        !context.platform.askYesNo(parent,
+                                   QStringLiteral("Файл\r\n") + path +
+                                       QStringLiteral("\r\nуже существует. Заменить его?"),
+                                   title))
+        return SaveOutcome::Cancelled;
     QSaveFile file(path);
     const QByteArray bytes = text.toUtf8();
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && commitWhole(file))
+    if (openWhole(file) && file.write(bytes) == bytes.size() && commitWhole(file))
         return SaveOutcome::Saved;
     context.platform.messageBox(parent,
                                 QStringLiteral("Не удалось сохранить файл\r\n") + path + QStringLiteral("\r\n\r\n") +
@@ -49,7 +59,7 @@ SaveOutcome SaveSpreadText(AppContext& context, QWidget* parent)
 {
     const Reader& reader = *context.reader;
     return saveText(context, parent, QStringLiteral("Сохранение Рубаи в файл..."), kTextFiles,
-                    spreadFileText(reader.currentPage(), reader.leftPageText(), reader.rightPageText()));
+                    spreadFileText(reader.shownLeftPage(), reader.leftPageText(), reader.rightPageText()));
 }
 
 SaveOutcome SaveSearchResults(AppContext& context, QWidget* parent, const QString& transcript)

@@ -9,7 +9,8 @@ namespace rubai {
 
 struct AppContext;
 
-// How a save ended. Nothing is written when the reader cancels; a file that cannot be
+// How a save ended. Nothing is written when the reader cancels, or will not have an existing
+// file replaced (Cancelled too); a file that cannot be
 // written has been reported to the reader, and any file it would have replaced is whole.
 enum class SaveOutcome { Saved, Cancelled, Failed };
 

@@ -76,7 +76,7 @@ QString ExportSpreadToWord(AppContext& context, QWidget* parent)
 {
     const Reader& reader = *context.reader;
     const QString folder = exportFolder();
-    const QString path = newExportPath(folder, reader.currentPage());
+    const QString path = newExportPath(folder, reader.shownLeftPage());
     // The face the page really shows, by the name other programs know it by.
     const QString family = plainFamily(QFontInfo(reader.readingPanes().left->font()).family());
 
@@ -93,7 +93,8 @@ QString ExportSpreadToWord(AppContext& context, QWidget* parent)
     }
     if (!context.platform.openExternal(path))
         context.platform.messageBox(parent,
-                                    QStringLiteral("Документ сохранён, но открыть его нечем:\r\n") + path,
+                                    QStringLiteral("Документ записан:\r\n") + path +
+                                        QStringLiteral("\r\n\r\nНи одна программа не смогла его открыть."),
                                     QString(), MessageIcon::Information);
     return path;
 }

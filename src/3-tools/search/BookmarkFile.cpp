@@ -4,6 +4,7 @@
 #include "profile/WholeFile.h"
 
 #include "book/SpreadNavigation.h"
+#include "platform/ReaderFolders.h"
 #include "profile/ProfileText.h"
 
 #include <QFile>
@@ -12,7 +13,6 @@
 namespace rubai {
 namespace {
 
-const QString kFileName = QStringLiteral("qelbmark.dat");
 const QByteArray kUtf8ByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
 
 // A bookmark is a page number as the spread shows it; anything much longer is not one of
@@ -96,7 +96,7 @@ bool writeWhole(QIODevice& device, const QByteArray& bytes) { return device.writ
 
 } // namespace
 
-QString bookmarkFilePath(const QString& workingFolder) { return workingFolder + QLatin1Char('/') + kFileName; }
+QString bookmarkFilePath(const QString& folder) { return folder + QLatin1Char('/') + bookmarkFileName(); }
 
 QStringList bookmarksFromBytes(const QByteArray& bytes)
 {
@@ -137,7 +137,7 @@ std::optional<QString> writeBookmarkFile(const QString& path, const QStringList&
                                          const BookmarkWriteStep& write)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!openWhole(file))
         return file.errorString();
     const BookmarkWriteStep& step = write ? write : BookmarkWriteStep(writeWhole);
     for (const QString& bookmark : bookmarks) {

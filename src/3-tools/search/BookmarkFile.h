@@ -12,9 +12,10 @@ class QIODevice;
 
 namespace rubai {
 
-// The bookmark file lives in the working folder, one bookmark a line: a double quote, the
-// bookmark's text (a left page number as the spread shows it, " 7"), a double quote, CR LF.
-QString bookmarkFilePath(const QString& workingFolder);
+// The bookmark file in a folder (normally the working folder, see ReaderFolders), one
+// bookmark a line: a double quote, the bookmark's text (a left page number as the spread
+// shows it, " 7"), a double quote, CR LF.
+QString bookmarkFilePath(const QString& folder);
 
 // The bookmarks a file's bytes hold, in file order. Lines the program writes read back
 // exactly; hand-edited lines are read as leniently as is safe (see the .cpp), and a line that

@@ -84,7 +84,7 @@ void BookmarksDialog::Form_Load()
 
 void BookmarksDialog::LoadBookmarks()
 {
-    lstBMarks->addItems(readBookmarkFile(bookmarkFilePath(m_context.folders.bookmarks)));
+    lstBMarks->addItems(readBookmarkFile(m_context.folders.bookmarkFileToRead()));
 }
 
 QStringList BookmarksDialog::bookmarks() const

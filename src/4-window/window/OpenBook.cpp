@@ -220,6 +220,7 @@ void OpenBook::ShowSpread()
     ShowTranslators();
     LblL->setText(pageCaption(page));
     LblR->setText(pageCaption(page + 1));
+    m_shownPage = page;
     LblBack->setText(storeText(m_eofId + store_offset::Previous));
     LblNext->setText(storeText(m_eofId + store_offset::Next));
     describeSpread();

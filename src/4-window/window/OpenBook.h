@@ -41,6 +41,7 @@ public:
     PageNumber currentPage() const override { return m_currentPage; }
     void setCurrentPage(PageNumber page) override { m_currentPage = page; }
     void ShowSpread() override;
+    PageNumber shownLeftPage() const override { return m_shownPage; }
     QString shownLeftCaption() const override;
     QString leftPageText() const override;
     QString rightPageText() const override;
@@ -113,6 +114,7 @@ private:
     CommandTable m_commands;
     PopupMenu* m_popup = nullptr;
     PageNumber m_currentPage = 1;
+    PageNumber m_shownPage = 1; // the left page of the spread on screen
     int m_eofId = 0;
     WheelDirection m_wheelDirection = WheelDirection::None;
 

@@ -51,12 +51,16 @@ void OpenBook::defineCommands()
         m_context.platform.startProgram(languageProgramPath(), {}, {});
     });
     m_commands.define(Op::Help, [this] {
-        if (!m_context.platform.openExternal(m_context.folders.helpFile))
-            m_context.platform.messageBox(this,
-                                          QStringLiteral("Не удалось открыть файл справки:\r\n") +
-                                              m_context.folders.helpFile +
-                                              QStringLiteral("\r\n\r\nНет ни файла, ни программы, которая его покажет."),
-                                          QString(), MessageIcon::Exclamation);
+        const QString& help = m_context.folders.helpFile;
+        if (m_context.platform.openExternal(help))
+            return;
+        const QString why = QFileInfo::exists(help)
+                                ? QStringLiteral("Ни одна программа не смогла его открыть.")
+                                : QStringLiteral("Нет ни файла, ни программы, которая его покажет.");
+        m_context.platform.messageBox(this,
+                                      QStringLiteral("Не удалось открыть файл справки:\r\n") + help +
+                                          QStringLiteral("\r\n\r\n") + why,
+                                      QString(), MessageIcon::Exclamation);
     });
     m_commands.define(Op::CopySpread, [this] {
         m_context.platform.setClipboardText(leftPageText() + QStringLiteral("\r\n") + rightPageText());
