@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -295,11 +296,11 @@ TEST_F(DivinationTest, OtherWindowsOpenedAfterItLeaveNextGoingOnFromTheLastDrawS
     closeDialog();
     for (int time = 0; time < 2; ++time) {
         book->commands().run(Operation::SearchModal);
-        QWidget* search = book->forms().existing(QStringLiteral("frmFind"));
+        const QPointer<QWidget> search = book->forms().existing(QStringLiteral("frmFind"));
         ASSERT_TRUE(search && search->isVisible());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ASSERT_FALSE(search && search->isVisible());
+        ASSERT_TRUE(search.isNull()) << "Esc closes the search window and so deletes it";
     }
     ASSERT_NE(dialog(), nullptr); // made again, unseen
     click("LblNext");
