@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 
 namespace rubai {
 namespace {
@@ -161,6 +163,65 @@ TEST_F(LanguagePassTest, TheChoosersRowsHoldAccentedCapitalsWhole)
         EXPECT_LE(button->geometry().right(), rows->width()) << name;
         EXPECT_GE(button->x(), 0) << name;
     }
+}
+
+TEST_F(LanguagePassTest, TheChooserOpensOnTheModuleInUse)
+{
+    startBook();
+    const struct
+    {
+        const char* languagePath;
+        const char* marked;
+    } cases[] = {
+        {"de.lng", "de.lng"},
+        {"rus.lng", "rus.lng"},
+        {"missing.lng", "eng.lng"}, // a path that names no module: the default module's texts show
+        {"fr.lng", "fr.lng"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.languagePath);
+        // The language changes while the chooser waits hidden, as a menu item can change it.
+        book->setLanguagePath(module(c.languagePath));
+        book->ApplyLanguage();
+        menu("lan");
+        auto* rows = dialogControl<QListWidget>("frmLang", "lfff");
+        ASSERT_GE(rows->currentRow(), 0);
+        EXPECT_TRUE(rows->currentItem()->isSelected());
+        EXPECT_EQ(dialogControl<QListWidget>("frmLang", "lff")->item(rows->currentRow())->text(),
+                  QLatin1String(c.marked));
+        // Marked is not chosen: Apply leaves the setting alone until the reader picks a row.
+        click(dialogControl<QPushButton>("frmLang", "cmdApply"));
+        EXPECT_EQ(book->languagePath(), module(c.languagePath));
+        dialog("frmLang")->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(LanguagePassTest, TheChoosersRowsShowWhole)
+{
+    // A module with a long list of authors: its row was cut at the list's right edge.
+    test::writeBytes(module("long.lng"),
+                     "[general]\r\nlang=Deutsch (Schweiz)\r\nAuthors=Anna Müller, Bernhard Schäfer, "
+                     "Clara Überall, Dieter Größmann und Eva Zimmermann aus Zürich\r\n[Language1]\r\nL1=x\r\n");
+    startBook();
+    menu("lan");
+    auto* rows = dialogControl<QListWidget>("frmLang", "lfff");
+    ASSERT_EQ(rows->count(), 7);
+    const int margin = rows->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, rows) + 1;
+    for (int i = 0; i < rows->count(); ++i) {
+        const QListWidgetItem* row = rows->item(i);
+        SCOPED_TRACE(row->text().toStdString());
+        const QRect place = rows->visualItemRect(row);
+        EXPECT_GE(place.left(), 0);
+        EXPECT_LE(place.right(), rows->viewport()->width() - 1);
+        // The row's text, set in the row's width, needs no more height than the row has.
+        const QRect needed = QFontMetrics(rows->font())
+                                 .boundingRect(QRect(0, 0, place.width() - 2 * margin, 10000), Qt::TextWordWrap,
+                                               row->text());
+        EXPECT_LE(needed.width(), place.width() - 2 * margin);
+        EXPECT_LE(needed.height(), place.height());
+    }
+    EXPECT_EQ(rows->horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(LanguagePassTest, AModuleNameWithALineBreakIsRefusedAndTheSettingKept)

@@ -144,6 +144,37 @@ TEST_F(PrintSpreadTest, CopiesWideLinesAndLongTextsFollowThePaper)
     EXPECT_EQ(printed, wordsOfText(*store.StoreText(1)) + wordsOfText(*store.StoreText(2)));
 }
 
+TEST_F(PrintSpreadTest, EverySheetKeepsFifteenMillimetresClearOfTheText)
+{
+    // The PDF's printable area is the whole sheet: the text started at its very corner.
+    // Printed small, and so large that lines wrap and the spread takes two sheets.
+    constexpr double kMargin = 15 / 25.4 * 72; // 15 mm in the PDF's points
+    for (const double size : {9.0, 48.0}) {
+        SCOPED_TRACE(size);
+        setPageFont([size](QFont& f) { f.setPointSizeF(size); });
+        const QString file = pdf(size < 10 ? "small.pdf" : "large.pdf");
+        printTo(file);
+        const QString boxes = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+        static const QRegularExpression sheet(QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)">)re"));
+        const QRegularExpressionMatch paper = sheet.match(boxes);
+        ASSERT_TRUE(paper.hasMatch());
+        const double width = paper.captured(1).toDouble();
+        const double height = paper.captured(2).toDouble();
+        static const QRegularExpression word(QStringLiteral(
+            R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+        int words = 0;
+        for (const QRegularExpressionMatch& m : word.globalMatch(boxes)) {
+            ++words;
+            SCOPED_TRACE(m.captured(5).toStdString());
+            EXPECT_GE(m.captured(1).toDouble(), kMargin - 0.5);
+            EXPECT_GE(m.captured(2).toDouble(), kMargin - 0.5);
+            EXPECT_LE(m.captured(3).toDouble(), width - kMargin + 0.5);
+            EXPECT_LE(m.captured(4).toDouble(), height - kMargin + 0.5);
+        }
+        EXPECT_EQ(words, wordsOfText(*store.StoreText(1)).size() + wordsOfText(*store.StoreText(2)).size());
+    }
+}
+
 TEST_F(PrintSpreadTest, ACancelledDialogPrintsAndShowsNothingAndABadPrinterIsReported)
 {
     platform.printAnswers.push_back(false);

@@ -112,6 +112,31 @@ TEST_F(BookmarksWindow, LoadsHiddenAtStartUpWithItsLayoutAndCaptions)
     }
 }
 
+TEST_F(BookmarksWindow, EveryLanguageGivesOneColumnOfEqualButtonsBesideTheList)
+{
+    // In German and Russian "Add" needed more room than the others and alone grew to the
+    // left, sticking out of the column.
+    start();
+    const char* const names[] = {"cmdGo", "cmdAdd", "cmdRem", "cmdCancel"};
+    for (const char* module : {"de.lng", "rus.lng", "eng.lng", "fr.lng"}) {
+        SCOPED_TRACE(module);
+        book->setLanguagePath(programPath(QStringLiteral("language/") + QLatin1String(module)));
+        book->ApplyLanguage();
+        menu("BMList"); // the list gives up its room as the window is shown
+        const QRect first = dialogControl<QPushButton>("frmBMarks", "cmdGo")->geometry();
+        EXPECT_EQ(first.right(), twipsRect(2160, 120, 1035, 795).right());
+        EXPECT_GE(first.width(), twipsToPixels(1035));
+        for (const char* name : names) {
+            auto* button = dialogControl<QPushButton>("frmBMarks", name);
+            EXPECT_EQ(button->geometry().left(), first.left()) << name;
+            EXPECT_EQ(button->width(), first.width()) << name;
+            EXPECT_GT(button->width(), button->fontMetrics().horizontalAdvance(button->text())) << name;
+        }
+        EXPECT_LT(list()->geometry().right(), first.left());
+        EXPECT_EQ(list()->geometry().left(), twipsToPixels(90));
+    }
+}
+
 TEST_F(BookmarksWindow, FirstStartHasNoBookmarksAndClosingCreatesAnEmptyFile)
 {
     start();

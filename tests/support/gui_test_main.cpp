@@ -15,7 +15,11 @@
 
 int main(int argc, char** argv)
 {
+#ifdef RUBAI_TEST_SCREEN_LAYOUT
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen:configfile=" RUBAI_TEST_SCREEN_LAYOUT));
+#else
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+#endif
     qputenv("LC_ALL", QByteArrayLiteral("ru_RU.UTF-8"));
     // The screen's pixels to a point are the test's to choose, not the caller's environment's.
 #ifdef RUBAI_TEST_SCALE_FACTOR

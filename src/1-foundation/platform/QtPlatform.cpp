@@ -2,6 +2,7 @@
 #include "platform/QtPlatform.h"
 
 #include "platform/Color.h"
+#include "platform/TitleWidth.h"
 
 #include <cstdlib>
 
@@ -13,12 +14,15 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QSpacerItem>
+#include <QStyle>
 #include <QThread>
 #include <QUrl>
 
@@ -38,6 +42,15 @@ void QtPlatform::messageBox(QWidget* parent, const QString& text, const QString&
     shownText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox box(shown, title.isEmpty() ? m_applicationTitle : title, shownText, QMessageBox::Ok,
                     parent);
+    // Qt sizes the box by its text and leaves the title a plain font's width and little more:
+    // a short message under a longer title lost the title's middle. A row as wide as the
+    // title needs keeps the whole title on the bar.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const QMargins margins = grid->contentsMargins();
+        const int width = widthForTitle(box.windowTitle(), &box) - margins.left() - margins.right();
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0,
+                      1, grid->columnCount());
+    }
     box.exec();
 }
 
@@ -65,9 +78,18 @@ QString QtPlatform::inputBox(QWidget* parent, const QString& prompt, const QStri
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultAnswer);
     dialog.setInputMode(QInputDialog::TextInput);
-    // The default answer arrives selected, so typing replaces it.
-    if (auto* edit = dialog.findChild<QLineEdit*>())
+    if (auto* edit = dialog.findChild<QLineEdit*>()) {
+        // The default answer arrives selected, so typing replaces it.
         edit->selectAll();
+        // The box is as wide as its title needs: the go-to prompt shows the book's range
+        // there and nowhere else. The box keeps its size to its contents, so the field
+        // carries the width.
+        // The box lays itself out only as it shows: its margins are the style's.
+        const QStyle* style = dialog.style();
+        const int margins = style->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, &dialog) +
+                            style->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, &dialog);
+        edit->setMinimumWidth(widthForTitle(dialog.windowTitle(), &dialog) - margins);
+    }
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.textValue();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <initializer_list>
+
 class QWidget;
 
 namespace rubai {
@@ -12,9 +14,14 @@ enum class CaptionFit {
     SizeToText, // a label that takes exactly the size of its caption
     GrowRight,  // grows to the right to show its whole caption, and back to its design
     GrowLeft,   // the same, keeping its right edge (a control at the dialog's right edge)
+    ColumnLeft, // one of a column of equal controls, which grow to the left together
 };
 
 void setCaptionFit(QWidget* control, CaptionFit fit);
+// Makes the controls, siblings laid out one above the other, a column of equal width: each
+// keeps its designed right edge, and all take the width that the longest caption among them
+// needs, never less than the widest designed one.
+void setCaptionColumn(std::initializer_list<QWidget*> controls);
 CaptionFit captionFitOf(const QWidget* control);
 
 // Sizes a control whose caption has just changed, by its fit. Growth is measured from the

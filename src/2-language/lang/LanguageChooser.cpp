@@ -14,7 +14,11 @@
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QFileInfo>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -34,16 +38,25 @@ QString noModulesMessage(const QString& languageFolder)
            QStringLiteral("В них содержатся метки и текст на разных языках.");
 }
 
-// Rows tall enough for the marks of accented capitals ("Ü", "É"), which rise above the
-// font's ascent and would be cut off at the top of a row of the usual height.
-class AccentRoomRows final : public QStyledItemDelegate
+// Rows that show their whole text: a row longer than the list is wide goes on over as many
+// lines as it needs, and every row is tall enough for the marks of accented capitals ("Ü",
+// "É"), which rise above the font's ascent and would be cut off at the top of a row of the
+// usual height.
+class WholeRows final : public QStyledItemDelegate
 {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit WholeRows(QListWidget* list) : QStyledItemDelegate(list), m_list(list) {}
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        // Measured for the width left beside a scroll bar, whether one shows or not, so that
+        // a scroll bar coming or going never leaves a row too short for its lines.
+        QStyleOptionViewItem wrapped(option);
+        const int width = m_list->maximumViewportSize().width() - m_list->verticalScrollBar()->sizeHint().width();
+        wrapped.rect = QRect(0, 0, width, 1);
+        wrapped.features |= QStyleOptionViewItem::WrapText;
+        QSize size = QStyledItemDelegate::sizeHint(wrapped, index);
+        size.setWidth(std::min(size.width(), width));
         const QFontMetrics metrics(option.font);
         const int rise = -metrics.tightBoundingRect(kTallCapitals).top() - metrics.ascent();
         size.setHeight(size.height() + 2 * std::max(rise, 1)); // the text stays centred
@@ -51,6 +64,9 @@ public:
     }
 
     static inline const QString kTallCapitals = QStringLiteral("ÜÉÅÖÄÑÇ");
+
+private:
+    QListWidget* m_list;
 };
 
 } // namespace
@@ -68,7 +84,9 @@ LanguageChooser::LanguageChooser(AppContext& context, QWidget* parent)
     lff = placed(new QListWidget(this), "lff", 1680, 0, 1575, 450);
     lff->hide();
     lfff = placed(new QListWidget(this), "lfff", 0, 0, 5055, 1815);
-    lfff->setItemDelegate(new AccentRoomRows(lfff));
+    lfff->setItemDelegate(new WholeRows(lfff));
+    lfff->setWordWrap(true);
+    lfff->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tf = placed(new QLabel(kNothingChosen, this), "tf", 0, 2760, 3255, 495); // below the client area
     cmdApply = placed(new QPushButton(this), "cmdApply", 0, 1920, 1215, 495);
     cmdCancel = placed(new QPushButton(this), "cmdCancel", 3840, 1920, 1215, 495);
@@ -126,6 +144,36 @@ void LanguageChooser::Form_Load()
         const ModuleIdentity identity = readModuleIdentity(languageFolder() + QLatin1Char('/') + fileName);
         lfff->addItem(identity.language + QStringLiteral(" - Автор модуля - ") + identity.authors);
         lff->addItem(fileName);
+    }
+}
+
+void LanguageChooser::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        markModuleInUse();
+    QDialog::showEvent(event);
+}
+
+void LanguageChooser::markModuleInUse()
+{
+    // The module whose texts the windows show: LanguagePath, or the default module when that
+    // names none.
+    const QString inUse = ResolveModule(m_context.language->languagePath(), m_context.language->defaultModulePath(),
+                                        QStringLiteral("L1"))
+                              .path;
+    const auto samePlace = [](const QString& path) {
+        const QFileInfo file(path);
+        return file.exists() ? file.canonicalFilePath() : file.absoluteFilePath();
+    };
+    const QString place = samePlace(inUse);
+    for (int row = 0; row < lff->count(); ++row) {
+        if (samePlace(languageFolder() + QLatin1Char('/') + lff->item(row)->text()) != place)
+            continue;
+        // Marked, not chosen: Apply still waits for the reader to pick a module.
+        const QSignalBlocker quiet(lfff);
+        lfff->setCurrentRow(row);
+        lfff->scrollToItem(lfff->currentItem());
+        return;
     }
 }
 

@@ -22,7 +22,12 @@ public:
     // Creates the chooser hidden and runs its load step, which lists the folder.
     LanguageChooser(AppContext& context, QWidget* parent);
 
+protected:
+    // Marks the row of the module in use each time the window opens.
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void markModuleInUse();
     void Form_Load();
     void lfff_Click(int row);
     void cmdApply_Click();

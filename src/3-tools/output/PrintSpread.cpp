@@ -7,9 +7,11 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -53,6 +55,20 @@ private:
     QPrinter& m_printer;
     int m_top = 0;
 };
+
+// The text keeps this far from every edge of the sheet, or further where the printer
+// cannot print that close.
+constexpr qreal kLeastMarginMm = 15;
+
+void keepMargins(QPrinter& printer)
+{
+    QPageLayout layout = printer.pageLayout();
+    layout.setUnits(QPageLayout::Millimeter);
+    const QMarginsF least = layout.minimumMargins();
+    const QMarginsF margins(std::max(kLeastMarginMm, least.left()), std::max(kLeastMarginMm, least.top()),
+                            std::max(kLeastMarginMm, least.right()), std::max(kLeastMarginMm, least.bottom()));
+    printer.setPageMargins(margins, QPageLayout::Millimeter);
+}
 
 void messageNoPrinter(AppContext& context, QWidget* parent, const QString& printerName)
 {
@@ -103,6 +119,9 @@ PrintOutcome PrintSpread(AppContext& context, QWidget* parent)
     for (const QString& line : printedLines(reader.rightPageText()))
         lines.push_back({line, rightFont});
 
+    // Set down from the corner of the printable area, which on a sheet without a printer's
+    // limits (a PDF) is the paper's very edge: the margins keep the text off it.
+    keepMargins(printer);
     QPainter painter;
     if (!printer.isValid() || !painter.begin(&printer)) {
         messageNoPrinter(context, parent, printer.printerName());

@@ -12,8 +12,11 @@
 #include "widgets/Twips.h"
 #include "widgets/WidgetLook.h"
 
+#include <QEvent>
 #include <QListWidget>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace rubai {
 namespace {
@@ -59,9 +62,10 @@ void BookmarksDialog::createControls()
     cmdAdd = placed(new QPushButton(this), "cmdAdd", 2160, 960, 1035, 795);
     cmdRem = placed(new QPushButton(this), "cmdRem", 2160, 1800, 1035, 795);
     cmdCancel = placed(new QPushButton(this), "cmdCancel", 2160, 2760, 1035, 795);
-    // A longer caption of another language grows the button over the list's free right side.
-    for (QPushButton* button : {cmdGo, cmdAdd, cmdRem, cmdCancel})
-        setCaptionFit(button, CaptionFit::GrowLeft);
+    // One column of equal buttons: a longer caption of another language widens them all
+    // to the left, and the list gives up the room.
+    setCaptionColumn({cmdGo, cmdAdd, cmdRem, cmdCancel});
+    cmdGo->installEventFilter(this);
 
     cmdGo->setDefault(true); // Enter on a bookmark goes to it
     setTabOrder(lstBMarks, cmdGo);
@@ -74,6 +78,22 @@ void BookmarksDialog::createControls()
     connect(cmdAdd, &QPushButton::clicked, this, &BookmarksDialog::addCurrentSpread);
     connect(cmdRem, &QPushButton::clicked, this, &BookmarksDialog::cmdRem_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::close);
+}
+
+bool BookmarksDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == cmdGo && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        keepListLeftOfButtons();
+    return QDialog::eventFilter(watched, event);
+}
+
+void BookmarksDialog::keepListLeftOfButtons()
+{
+    // The list keeps its designed gap to the buttons, and its designed width when they fit.
+    const QRect designed = twipsRect(90, 120, 1905, 3630);
+    const int gap = twipsToPixels(2160) - (designed.right() + 1);
+    const int room = cmdGo->x() - gap - designed.left();
+    lstBMarks->setGeometry(designed.left(), designed.top(), std::min(designed.width(), room), designed.height());
 }
 
 void BookmarksDialog::Form_Load()

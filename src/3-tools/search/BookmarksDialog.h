@@ -35,6 +35,9 @@ public:
     // could not be written stays here, hidden, for the next attempt.
     void done(int result) override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void createControls();
     void Form_Load();
@@ -42,6 +45,7 @@ private:
     bool SaveBookmarks();
     void cmdRem_Click();
     void cmdGo_Click();
+    void keepListLeftOfButtons();
 
     AppContext& m_context;
     bool m_unsaved = false; // the list holds what the last write could not put in the file

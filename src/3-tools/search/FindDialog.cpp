@@ -8,6 +8,7 @@
 #include "platform/AppContext.h"
 #include "platform/Platform.h"
 #include "widgets/CaptionFit.h"
+#include "widgets/BesidePlacement.h"
 #include "widgets/TextFace.h"
 #include "widgets/Tooltips.h"
 #include "widgets/Twips.h"
@@ -52,6 +53,8 @@ FindDialog::FindDialog(AppContext& context, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     useDialogFont(this);
     setFixedSize(twipsToPixels(5925), twipsToPixels(3570));
+    // It moves the book: where the screen has room it opens beside it, not over the pages.
+    openBesideOwner(this);
     createControls();
     if (m_context.language)
         m_context.language->forms().adopt(objectName(), this);

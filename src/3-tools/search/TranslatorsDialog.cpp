@@ -6,6 +6,7 @@
 #include "lang/InterfaceLanguage.h"
 #include "platform/AppContext.h"
 #include "search/TranslatorSections.h"
+#include "widgets/BesidePlacement.h"
 #include "widgets/TextFace.h"
 #include "widgets/Tooltips.h"
 #include "widgets/Twips.h"
@@ -30,6 +31,8 @@ TranslatorsDialog::TranslatorsDialog(AppContext& context, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
     setFixedSize(twipsToPixels(3840), twipsToPixels(5760));
+    // It moves the book: where the screen has room it opens beside it, not over the pages.
+    openBesideOwner(this);
 
     Label1 = placed(new QLabel(QStringLiteral("Использованы переводы следующих авторов:"), this), "Label1", 0, 0,
                     3855, 735);
