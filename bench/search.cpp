@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Times the whole-book search as the search window runs it, for a few typical queries with
-// and without match case, against the floor: a bare scan of the same kept texts (lower-cased
-// ones without match case) with Qt's substring test on each, timed in the same run,
+// and without match case, against the floor: a bare scan of the same kept texts (folded ones
+// without match case) with Qt's substring test on each, timed in the same run,
 // alternating with the search. Then times the search window itself: made hidden, and listing
 // the hits of " " (every rubai).
 //   bench-search [RUNS]      (default 301 timings of each query in each mode)
@@ -72,9 +72,9 @@ int main(int argc, char** argv)
     for (const char* typed : queries) {
         for (const bool matchCase : {false, true}) {
             const QString query = QString::fromUtf8(typed);
-            const QString scanned = matchCase ? query : query.toLower();
+            const QString scanned = matchCase ? query : rubai::foldedForSearch(query);
             const std::vector<QString>& texts =
-                matchCase ? search.texts() : search.lowerCaseTexts();
+                matchCase ? search.texts() : search.foldedTexts();
             std::vector<qint64> searchTimes;
             std::vector<qint64> floorTimes;
             int hits = 0;

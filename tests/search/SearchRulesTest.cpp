@@ -3,6 +3,8 @@
 
 #include "book/RubaiStore.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,12 +30,20 @@ protected:
         return found;
     }
 
-    // What the search must find, by the plainest reading: every stored text, one by one.
+    // What the search must find, read another way: every stored text against a pattern in
+    // which, without match case, each е or ё of the query stands for any of е, ё, Е, Ё.
     std::vector<int> expectedHits(const QString& query, bool matchCase) const
     {
+        QString pattern;
+        for (const QChar letter : query)
+            pattern += !matchCase && QStringLiteral("еёЕЁ").contains(letter)
+                           ? QStringLiteral("[еёЕЁ]")
+                           : QRegularExpression::escape(QString(letter));
+        const QRegularExpression wanted(pattern, matchCase ? QRegularExpression::NoPatternOption
+                                                           : QRegularExpression::CaseInsensitiveOption);
         std::vector<int> found;
         for (int rubai = 1; rubai <= kRubaiCount; ++rubai)
-            if (text(rubai).contains(query, matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive))
+            if (wanted.match(text(rubai)).hasMatch())
                 found.push_back(rubai);
         return found;
     }
@@ -76,7 +86,7 @@ TEST_F(BookSearchTest, CaseAndTheLetterYo)
     {
         const char* query;
         bool matchCase;
-        int hits;
+        int hits; // -1: whatever the independent scan finds
         int holds; // a rubai that must be among the hits, or 0
         int lacks; // a rubai that must not be, or 0
     } cases[] = {
@@ -88,12 +98,20 @@ TEST_F(BookSearchTest, CaseAndTheLetterYo)
         {"ГОНЧАР", true, 0, 0, 0},
         {"Гончар", true, 91, 13, 22},
         {"гончар", true, 60, 22, 13},
-        // Ё is lowered to ё like any other capital, and stays a letter apart from е.
-        {"ЕЩЁ", false, 151, 1, 0},
+        // Without match case е and ё are one letter, both ways and in both cases; with it, the
+        // query is matched as typed.
+        {"еще", false, 173, 43, 0},
+        {"ещё", false, 173, 1, 0},
+        {"ЕЩЁ", false, 173, 1, 0},
+        {"Ещё", false, 173, 43, 0},
+        {"еще", true, 22, 43, 1},
         {"ещё", true, 99, 1, 16},
-        {"Ё", false, 1714, 1, 5},
+        {"ЕЩЁ", true, 0, 0, 0},
+        {"Ещё", true, 52, 0, 43},
+        {"ёж", false, -1, 0, 0},
+        {"ёж", true, -1, 0, 0},
+        {"Ё", false, -1, 1, 0},
         {"Ё", true, 0, 0, 0},
-        {"еще", false, 22, 43, 1},
         // A query cannot span a line break: a line end and the next line's start joined by a
         // blank, or by a line feed alone, is not what the book stores.
         {"пустоты, Нет", false, 0, 0, 1},
@@ -105,16 +123,20 @@ TEST_F(BookSearchTest, CaseAndTheLetterYo)
         const SearchOutcome outcome = search.find(query, c.matchCase);
         const std::vector<int> found = numbers(outcome);
         SCOPED_TRACE(testing::Message() << c.query << (c.matchCase ? " (match case)" : ""));
-        EXPECT_EQ(outcome.hitCount, c.hits);
+        if (c.hits >= 0)
+            EXPECT_EQ(outcome.hitCount, c.hits);
         EXPECT_EQ(found, expectedHits(query, c.matchCase));
+        EXPECT_EQ(outcome.hitCount, static_cast<int>(found.size()));
         if (c.holds) {
             EXPECT_NE(std::find(found.begin(), found.end(), c.holds), found.end()) << c.holds;
         }
         if (c.lacks) {
             EXPECT_EQ(std::find(found.begin(), found.end(), c.lacks), found.end()) << c.lacks;
         }
-        EXPECT_TRUE(outcome.transcript.endsWith(QStringLiteral(" - Найдено совпадений: ") +
-                                                QString::number(c.hits)));
+        // The summary keeps the query as the reader typed it.
+        EXPECT_TRUE(outcome.transcript.endsWith(QStringLiteral(" Результат поиска: - ") + query +
+                                                QStringLiteral(" - Найдено совпадений: ") +
+                                                QString::number(outcome.hitCount)));
     }
 }
 
@@ -133,15 +155,15 @@ TEST_F(BookSearchTest, FindsWhatAPlainSubstringTestFindsWhateverTheQueryLooksLik
         for (const QString& word : whole.split(QLatin1Char(' ')))
             queries << word;
     }
-    std::vector<QString> lowered;
+    std::vector<QString> lowered; // lower case, ё read as е
     for (int rubai = 1; rubai <= kRubaiCount; ++rubai)
-        lowered.push_back(text(rubai).toLower());
+        lowered.push_back(text(rubai).toLower().replace(u'ё', u'е'));
     for (const QString& query : std::as_const(queries)) {
         if (query.isEmpty())
             continue;
         for (const bool matchCase : {true, false}) {
             std::vector<int> expected;
-            const QString wanted = matchCase ? query : query.toLower();
+            const QString wanted = matchCase ? query : query.toLower().replace(u'ё', u'е');
             for (int rubai = 1; rubai <= kRubaiCount; ++rubai)
                 if ((matchCase ? text(rubai) : lowered[rubai - 1]).contains(wanted))
                     expected.push_back(rubai);

@@ -60,6 +60,13 @@ std::optional<int> hitLineNumber(const QString& line)
     return number;
 }
 
+QString foldedForSearch(QStringView text)
+{
+    QString folded = text.toString().toLower();
+    folded.replace(u'ё', u'е');
+    return folded;
+}
+
 QString searchSummary(const QString& query, int hitCount)
 {
     return QStringLiteral(" Результат поиска: - ") + query +
@@ -89,16 +96,16 @@ const std::vector<QString>& BookSearch::texts() const
     return m_texts;
 }
 
-const std::vector<QString>& BookSearch::lowerCaseTexts() const
+const std::vector<QString>& BookSearch::foldedTexts() const
 {
     // Lower-casing may change a text's length (U+0130 becomes "i" and a combining dot): only
     // containment is asked of these texts, never a position, so that does no harm.
-    if (m_lowerCase.empty() && !texts().empty()) {
-        m_lowerCase.reserve(m_texts.size());
+    if (m_folded.empty() && !texts().empty()) {
+        m_folded.reserve(m_texts.size());
         for (const QString& text : m_texts)
-            m_lowerCase.push_back(text.toLower());
+            m_folded.push_back(foldedForSearch(text));
     }
-    return m_lowerCase;
+    return m_folded;
 }
 
 // The place in the query of its rarest letter, or -1 when even that one is too common to
@@ -125,8 +132,8 @@ SearchOutcome BookSearch::find(const QString& query, bool matchCase) const
     SearchOutcome outcome;
     if (query.isEmpty())
         return outcome;
-    const QString wanted = matchCase ? query : query.toLower();
-    const std::vector<QString>& scanned = matchCase ? texts() : lowerCaseTexts();
+    const QString wanted = matchCase ? query : foldedForSearch(query);
+    const std::vector<QString>& scanned = matchCase ? texts() : foldedTexts();
     const qsizetype anchor = anchorOf(wanted);
     std::vector<std::size_t> hits;
     for (std::size_t at = 0; at < scanned.size(); ++at)

@@ -34,6 +34,11 @@ QString hitLineOnScreen(const QString& line);
 // first five characters. Nothing for a line that does not start that way.
 std::optional<int> hitLineNumber(const QString& line);
 
+// A text as the search compares it without match case: lower case (Unicode rules, the same
+// for every locale), with ё read as е. Russian is mostly printed and typed without ё, so
+// "еще" finds "ещё" and "ещё" finds "еще", as readers expect of a search.
+QString foldedForSearch(QStringView text);
+
 // The line that closes every transcript.
 QString searchSummary(const QString& query, int hitCount);
 
@@ -46,14 +51,14 @@ public:
     explicit BookSearch(const RubaiStore& store) : m_store(store) {}
 
     // Every rubai from 1 up to the "EOF" entry whose text holds the query exactly as given.
-    // Without matchCase both sides are lower-cased first (Unicode rules, the same for every
-    // locale). An empty query finds nothing and leaves an empty transcript. A store that
-    // ends before its "EOF" entry ends the search there, without the summary line.
+    // Without matchCase both sides are compared folded (foldedForSearch). An empty query
+    // finds nothing and leaves an empty transcript. A store that ends before its "EOF" entry
+    // ends the search there, without the summary line. The summary keeps the query as typed.
     SearchOutcome find(const QString& query, bool matchCase) const;
 
     // The texts the search runs over, read on first use (for measuring against).
     const std::vector<QString>& texts() const;
-    const std::vector<QString>& lowerCaseTexts() const;
+    const std::vector<QString>& foldedTexts() const;
 
 private:
     qsizetype anchorOf(QStringView query) const;
@@ -61,7 +66,7 @@ private:
     const RubaiStore& m_store;
     mutable std::vector<QString> m_texts;
     mutable std::vector<QString> m_hitLines; // each rubai's line, ready for a hit list
-    mutable std::vector<QString> m_lowerCase;
+    mutable std::vector<QString> m_folded;
     // How often each letter of the Latin and Cyrillic blocks occurs in the book: a query is
     // looked for first by its rarest letter.
     mutable std::array<quint32, 0x500> m_letterCounts{};
