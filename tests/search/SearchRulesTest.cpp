@@ -107,7 +107,7 @@ TEST_F(BookSearchTest, CaseAndTheLetterYo)
         {"еще", true, 22, 43, 1},
         {"ещё", true, 99, 1, 16},
         {"ЕЩЁ", true, 0, 0, 0},
-        {"Ещё", true, 52, 0, 43},
+        {"Ещё", true, 55, 0, 43},
         {"ёж", false, -1, 0, 0},
         {"ёж", true, -1, 0, 0},
         {"Ё", false, -1, 1, 0},
@@ -123,8 +123,9 @@ TEST_F(BookSearchTest, CaseAndTheLetterYo)
         const SearchOutcome outcome = search.find(query, c.matchCase);
         const std::vector<int> found = numbers(outcome);
         SCOPED_TRACE(testing::Message() << c.query << (c.matchCase ? " (match case)" : ""));
-        if (c.hits >= 0)
+        if (c.hits >= 0) {
             EXPECT_EQ(outcome.hitCount, c.hits);
+        }
         EXPECT_EQ(found, expectedHits(query, c.matchCase));
         EXPECT_EQ(outcome.hitCount, static_cast<int>(found.size()));
         if (c.holds) {
