@@ -133,7 +133,8 @@ void DivinationDialog::createControls()
     hscSpeed = placed(new QScrollBar(Qt::Horizontal, this), "hscSpeed", 0, 6360, 5955, 255);
     for (QScrollBar* bar : {hscPitch, hscSpeed}) {
         bar->setSingleStep(1);
-        // The value as the engine takes it, a plain number.
+        // The value as the engine takes it, a plain number; the start positions below set the
+        // first one, since every bar starts at 0.
         connect(bar, &QScrollBar::valueChanged, bar,
                 [bar](int value) { bar->setToolTip(QString::number(value)); });
     }
@@ -141,8 +142,6 @@ void DivinationDialog::createControls()
                            SpeechEngine::kOrdinaryPitch});
     setBarState(hscSpeed, {SpeechEngine::kLowestRate, SpeechEngine::kHighestRate,
                            SpeechEngine::kOrdinaryRate});
-    for (QScrollBar* bar : {hscPitch, hscSpeed})
-        bar->setToolTip(QString::number(bar->value()));
 
     connect(rand, &QPushButton::clicked, this, &DivinationDialog::draw);
     connect(sp, &QPushButton::clicked, this, &DivinationDialog::sp_Click);
