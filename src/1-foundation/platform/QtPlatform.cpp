@@ -27,6 +27,30 @@
 #include <QUrl>
 
 namespace rubai {
+namespace {
+
+// Our texts break lines with CR LF; a message box wants plain line feeds.
+QString boxText(const QString& text)
+{
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return shown;
+}
+
+// Qt sizes a message box by its text and leaves the title a plain font's width and little
+// more: a short message under a longer title lost the title's middle. A row as wide as the
+// title needs keeps the whole title on the bar.
+void keepTitleWhole(QMessageBox& box)
+{
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const QMargins margins = grid->contentsMargins();
+        const int width = widthForTitle(box.windowTitle(), &box) - margins.left() - margins.right();
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0,
+                      1, grid->columnCount());
+    }
+}
+
+} // namespace
 
 QtPlatform::QtPlatform(QString applicationTitle) : m_applicationTitle(std::move(applicationTitle)) {}
 
@@ -37,29 +61,17 @@ void QtPlatform::messageBox(QWidget* parent, const QString& text, const QString&
                                     : icon == MessageIcon::Exclamation ? QMessageBox::Warning
                                     : icon == MessageIcon::Critical    ? QMessageBox::Critical
                                                                        : QMessageBox::NoIcon;
-    // Our texts break lines with CR LF; the box wants plain line feeds.
-    QString shownText = text;
-    shownText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(shown, title.isEmpty() ? m_applicationTitle : title, shownText, QMessageBox::Ok,
+    QMessageBox box(shown, title.isEmpty() ? m_applicationTitle : title, boxText(text), QMessageBox::Ok,
                     parent);
-    // Qt sizes the box by its text and leaves the title a plain font's width and little more:
-    // a short message under a longer title lost the title's middle. A row as wide as the
-    // title needs keeps the whole title on the bar.
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-        const QMargins margins = grid->contentsMargins();
-        const int width = widthForTitle(box.windowTitle(), &box) - margins.left() - margins.right();
-        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0,
-                      1, grid->columnCount());
-    }
+    keepTitleWhole(box);
     box.exec();
 }
 
 bool QtPlatform::askYesNo(QWidget* parent, const QString& text, const QString& title)
 {
-    QString shownText = text;
-    shownText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(QMessageBox::Question, title.isEmpty() ? m_applicationTitle : title, shownText,
+    QMessageBox box(QMessageBox::Question, title.isEmpty() ? m_applicationTitle : title, boxText(text),
                     QMessageBox::Yes | QMessageBox::No, parent);
+    keepTitleWhole(box);
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
