@@ -12,6 +12,7 @@ JOBS ?= $(shell nproc)
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 30
 FUZZ_RUNS ?=
+FUZZ_SECONDS_UNCHANGED ?=
 
 .PHONY: run test build deps configure clean package check-package sanitize fuzz
 
@@ -57,7 +58,7 @@ $(FUZZ_DIR)/CMakeCache.txt:
 
 fuzz: deps $(FUZZ_DIR)/CMakeCache.txt
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
-	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_RUNS=$(FUZZ_RUNS) fuzz/run $(FUZZ_DIR)
+	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_SECONDS_UNCHANGED=$(FUZZ_SECONDS_UNCHANGED) FUZZ_RUNS=$(FUZZ_RUNS) fuzz/run $(FUZZ_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR) $(FUZZ_DIR)
