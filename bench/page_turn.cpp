@@ -42,6 +42,19 @@ int main(int argc, char** argv)
     book.show();
     QApplication::processEvents();
     auto* picture = book.findChild<QWidget*>(QStringLiteral("imgopenbook"));
+    // A second argument sets the pages in another size, as a reader's settings can.
+    if (argc > 2) {
+        const double points = QString::fromLocal8Bit(argv[2]).toDouble();
+        if (points <= 0) {
+            std::fprintf(stderr, "the size must be a number of points above 0\n");
+            return 1;
+        }
+        for (QWidget* page : {book.readingPanes().left, book.readingPanes().right}) {
+            QFont larger = page->font();
+            larger.setPointSizeF(points);
+            page->setFont(larger);
+        }
+    }
     const QFont face = book.readingPanes().left->font();
 
     std::vector<qint64> toLabels;

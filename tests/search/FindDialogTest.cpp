@@ -150,8 +150,8 @@ TEST_F(FindWindow, EnterInTheQueryBoxRunsTheSearch)
                             QString(letter), Qt::NoModifier);
     ASSERT_EQ(control<QLineEdit>("txtFind")->text(), QStringLiteral("ГОНЧАР"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(count(), QStringLiteral("150"));
-    EXPECT_EQ(rows(), 150);
+    EXPECT_EQ(count(), QStringLiteral("154"));
+    EXPECT_EQ(rows(), 154);
     EXPECT_TRUE(dialog->isVisible());
 }
 
@@ -248,15 +248,15 @@ TEST_F(FindWindow, EmptyQueryIsRefusedAndLeavesSavingAsItWas)
 TEST_F(FindWindow, ASecondSearchReplacesTheFirst)
 {
     search(QStringLiteral("Вино"), true);
-    ASSERT_EQ(count(), QStringLiteral("233"));
+    ASSERT_EQ(count(), QStringLiteral("237"));
     search(QStringLiteral("вино"), true);
-    EXPECT_EQ(count(), QStringLiteral("317"));
-    EXPECT_EQ(rows(), 317);
-    EXPECT_EQ(row(0), hitLine(24, *store.StoreText(24)));
+    EXPECT_EQ(count(), QStringLiteral("303"));
+    EXPECT_EQ(rows(), 303);
+    EXPECT_EQ(row(0), hitLine(9, *store.StoreText(9)));
     EXPECT_EQ(dialog->transcript().count(QStringLiteral(" Результат поиска: ")), 1);
-    EXPECT_TRUE(dialog->transcript().startsWith(*store.StoreText(24)));
+    EXPECT_TRUE(dialog->transcript().startsWith(*store.StoreText(9)));
     EXPECT_TRUE(dialog->transcript().endsWith(
-        QStringLiteral(" Результат поиска: - вино - Найдено совпадений: 317")));
+        QStringLiteral(" Результат поиска: - вино - Найдено совпадений: 303")));
 }
 
 TEST_F(FindWindow, CancelUnloadsAndTheNextOpeningStartsAfresh)

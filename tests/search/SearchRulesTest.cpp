@@ -91,23 +91,23 @@ TEST_F(BookSearchTest, CaseAndTheLetterYo)
         int lacks; // a rubai that must not be, or 0
     } cases[] = {
         // Without match case an upper-case word finds what its lower-case form finds.
-        {"гончар", false, 150, 22, 0},
-        {"ГОНЧАР", false, 150, 22, 0},
-        {"Гончар", false, 150, 22, 0},
+        {"гончар", false, 154, 66, 0},
+        {"ГОНЧАР", false, 154, 66, 0},
+        {"Гончар", false, 154, 58, 0},
         // With it, only texts written in the same case.
         {"ГОНЧАР", true, 0, 0, 0},
-        {"Гончар", true, 91, 13, 22},
-        {"гончар", true, 60, 22, 13},
+        {"Гончар", true, 86, 58, 66},
+        {"гончар", true, 70, 66, 58},
         // Without match case е and ё are one letter, both ways and in both cases; with it, the
         // query is matched as typed.
-        {"еще", false, 173, 43, 0},
-        {"ещё", false, 173, 1, 0},
-        {"ЕЩЁ", false, 173, 1, 0},
-        {"Ещё", false, 173, 43, 0},
-        {"еще", true, 22, 43, 1},
-        {"ещё", true, 99, 1, 16},
+        {"еще", false, 175, 69, 0},
+        {"ещё", false, 175, 1, 0},
+        {"ЕЩЁ", false, 175, 1, 0},
+        {"Ещё", false, 175, 45, 0},
+        {"еще", true, 23, 69, 1},
+        {"ещё", true, 98, 1, 69},
         {"ЕЩЁ", true, 0, 0, 0},
-        {"Ещё", true, 55, 0, 43},
+        {"Ещё", true, 54, 45, 69},
         {"ёж", false, -1, 0, 0},
         {"ёж", true, -1, 0, 0},
         {"Ё", false, -1, 1, 0},

@@ -27,42 +27,53 @@ bool endsInOneLetterWord(QStringView head)
     return head.back().isLetter() && (head.size() == 1 || isGap(head.at(head.size() - 2)));
 }
 
+// Trailing spaces aside, no gap: a turnover of one word alone.
+bool isOneWord(QStringView tail)
+{
+    while (!tail.isEmpty() && isGap(tail.back()))
+        tail.chop(1);
+    return std::none_of(tail.begin(), tail.end(), isGap);
+}
+
 struct Break
 {
     qsizetype headEnd;   // where the gap begins
     qsizetype tailStart; // where the next word begins
-    int widest; // the wider of the two halves
+    qreal widest; // the wider of the two halves
     bool fits;
+    bool loneWordTurnsOver;
     bool afterOneLetter;
     bool pauseNearMiddle;
 
-    // Smaller is better: halves that fit first, then a proper place, then a pause near the
-    // middle, then the most even halves.
-    auto rank() const { return std::tuple(!fits, afterOneLetter, !pauseNearMiddle, widest); }
+    // Smaller is better: halves that fit first, then more than one word carried over, then a
+    // proper place, then a pause near the middle, then the most even halves.
+    auto rank() const { return std::tuple(!fits, loneWordTurnsOver, afterOneLetter, !pauseNearMiddle, widest); }
 };
 
-void breakInto(const QString& line, bool continuation, int width, const LineWidth& measure,
-               QList<ShownLine>& out)
+// Sets the characters [from, to) of a line, whose prefix widths are x.
+void breakRange(const QString& line, const QList<qreal>& x, qsizetype from, qsizetype to, bool continuation,
+                int width, QList<ShownLine>& out)
 {
-    const int whole = measure(line, continuation);
+    const qreal whole = x.at(to) - x.at(from);
     if (whole <= width) {
-        out.append({line, continuation});
+        out.append({line.mid(from, to - from), continuation});
         return;
     }
 
     std::optional<Break> best;
-    const qsizetype firstWord = std::find_if_not(line.cbegin(), line.cend(), isGap) - line.cbegin();
-    for (qsizetype i = firstWord; i < line.size(); ++i) {
+    const QStringView piece = QStringView(line).mid(from, to - from);
+    const qsizetype firstWord = from + (std::find_if_not(piece.begin(), piece.end(), isGap) - piece.begin());
+    for (qsizetype i = firstWord; i < to; ++i) {
         if (!isGap(line.at(i)))
             continue;
         qsizetype next = i;
-        while (next < line.size() && isGap(line.at(next)))
+        while (next < to && isGap(line.at(next)))
             ++next;
-        if (next == line.size())
+        if (next == to)
             break; // only spaces after it
-        const QStringView head = QStringView(line).left(i);
-        const int headWidth = measure(line.left(i), continuation);
-        const int tailWidth = measure(line.mid(next), true);
+        const QStringView head = QStringView(line).mid(from, i - from);
+        const qreal headWidth = x.at(i) - x.at(from);
+        const qreal tailWidth = x.at(to) - x.at(next);
         // Near enough: within the middle half. A pause a little off centre still reads
         // better than an even break that parts words the pause would keep together.
         const bool nearMiddle = 4 * headWidth >= whole && 4 * headWidth <= 3 * whole;
@@ -70,6 +81,7 @@ void breakInto(const QString& line, bool continuation, int width, const LineWidt
                               next,
                               std::max(headWidth, tailWidth),
                               headWidth <= width && tailWidth <= width,
+                              isOneWord(QStringView(line).mid(next, to - next)),
                               endsInOneLetterWord(head),
                               nearMiddle && endsInPause(head)};
         if (!best || candidate.rank() < best->rank())
@@ -77,11 +89,22 @@ void breakInto(const QString& line, bool continuation, int width, const LineWidt
         i = next - 1;
     }
     if (!best) {
-        out.append({line, continuation}); // one unbreakable word
+        out.append({line.mid(from, to - from), continuation}); // one unbreakable word
         return;
     }
-    breakInto(line.left(best->headEnd), continuation, width, measure, out);
-    breakInto(line.mid(best->tailStart), true, width, measure, out);
+    breakRange(line, x, from, best->headEnd, continuation, width, out);
+    breakRange(line, x, best->tailStart, to, true, width, out);
+}
+
+void breakInto(const QString& line, int width, const LineMeasures& measure, QList<ShownLine>& out)
+{
+    if (measure.whole(line) <= width) {
+        out.append({line, false});
+        return;
+    }
+    const QList<qreal> x = measure.starts(line);
+    Q_ASSERT(x.size() == line.size() + 1);
+    breakRange(line, x, 0, line.size(), false, width, out);
 }
 
 } // namespace
@@ -94,21 +117,21 @@ QStringList verseLines(const QString& storedText)
     return text.split(QLatin1Char('\n'));
 }
 
-QList<ShownLine> breakVerseLine(const QString& line, int width, const LineWidth& measure)
+QList<ShownLine> breakVerseLine(const QString& line, int width, const LineMeasures& measure)
 {
     QList<ShownLine> out;
-    breakInto(line, false, width, measure, out);
+    breakInto(line, width, measure, out);
     return out;
 }
 
-QList<ShownLine> layOutPage(const QString& storedText, int width, const LineWidth& measure)
+QList<ShownLine> layOutPage(const QString& storedText, int width, const LineMeasures& measure)
 {
     QList<ShownLine> out;
     for (const QString& line : verseLines(storedText)) {
         if (line.isEmpty())
             out.append(ShownLine{}); // a stanza gap or the trailing line end: nothing to measure
         else
-            breakInto(line, false, width, measure, out);
+            breakInto(line, width, measure, out);
     }
     return out;
 }

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "book/PageFit.h"
+
+#include <algorithm>
+
+namespace rubai {
+namespace {
+
+int widestLine(const QStringList& lines, int percent, const ScaledWidth& measure)
+{
+    int widest = 0;
+    for (const QString& line : lines)
+        if (!line.isEmpty())
+            widest = std::max(widest, measure(line, percent));
+    return widest;
+}
+
+FittedPage wholeLines(const QStringList& lines, int percent)
+{
+    FittedPage page{percent, {}};
+    for (const QString& line : lines)
+        page.lines.append(ShownLine{line, false});
+    return page;
+}
+
+} // namespace
+
+FittedPage fitPage(const QString& storedText, int width, const LineMeasures& fullSize, const ScaledWidth& measure)
+{
+    const QStringList lines = verseLines(storedText);
+    int widest = 0;
+    for (const QString& line : lines)
+        if (!line.isEmpty())
+            widest = std::max(widest, fullSize.whole(line));
+    if (widest <= width)
+        return wholeLines(lines, 100);
+    // Far past the floor (sizes differ from proportion by a few pixels, not a tenth) nothing
+    // smaller needs measuring.
+    if (static_cast<long long>(widest) * kSmallestPagePercent > 110LL * width)
+        return FittedPage{100, layOutPage(storedText, width, fullSize)};
+
+    // Widths are not quite proportional to the size (hinting, rounding), so the estimate is
+    // only where the search starts: the page takes the largest size measured to fit.
+    const auto fits = [&](int percent) { return widestLine(lines, percent, measure) <= width; };
+    int percent = std::clamp(widest > 0 ? static_cast<int>(100LL * width / widest) : 100, kSmallestPagePercent, 99);
+    if (fits(percent)) {
+        while (percent < 99 && fits(percent + 1))
+            ++percent;
+        return wholeLines(lines, percent);
+    }
+    while (percent > kSmallestPagePercent)
+        if (fits(--percent))
+            return wholeLines(lines, percent);
+
+    return FittedPage{100, layOutPage(storedText, width, fullSize)};
+}
+
+} // namespace rubai
