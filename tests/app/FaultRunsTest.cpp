@@ -141,8 +141,9 @@ TEST_F(FaultRuns, LanguageModulesFromAnywhereOpenTheBook)
 
     // The Russian module as an old Windows machine keeps it: Windows-1251, CR alone ending
     // each line.
-    QByteArray oldWindows = toWindows1251(QString::fromUtf8(test::readBytes(modulePath("rus.lng"))));
-    ASSERT_FALSE(oldWindows.contains('?'));
+    const QString unicode = QString::fromUtf8(test::readBytes(modulePath("rus.lng")));
+    QByteArray oldWindows = toWindows1251(unicode);
+    ASSERT_EQ(oldWindows.count('?'), unicode.count(QLatin1Char('?'))); // every letter has its byte
     oldWindows.replace("\r\n", "\r").replace('\n', '\r');
     test::writeBytes(modulePath("old.lng"), oldWindows);
     chooseModule(modulePath("old.lng"));
@@ -192,8 +193,8 @@ TEST_F(FaultRuns, AHelpFileNothingCanOpenIsReported)
         bool fileThere;
         const char* says;
     } cases[] = {
-        {false, "Нет ни файла, ни программы, которая его покажет."},
-        {true, "Ни одна программа не смогла его открыть."},
+        {false, "There is neither the file nor a program to show it."},
+        {true, "No program could open it."},
     };
     for (const auto& c : cases) {
         if (c.fileThere)
