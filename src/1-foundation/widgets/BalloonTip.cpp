@@ -55,6 +55,9 @@ void BalloonTip::addTool(QWidget* control, const Tool& tool)
 
 void BalloonTip::setText(const QString& text)
 {
+    // Every language pass gives the text again; only another one is measured anew.
+    if (text == m_tool.text)
+        return;
     m_tool.text = text;
     fitToText();
 }

@@ -144,8 +144,10 @@ void LanguageChooser::nameRows()
         const ModuleIdentity& module = m_modules[static_cast<std::size_t>(row)];
         const QString language = module.language ? *module.language : texts.text(UiText::UnnamedModule);
         const QString authors = module.authors ? *module.authors : texts.text(UiText::UnknownAuthors);
-        lfff->item(row)->setText(language + QStringLiteral(" - ") + texts.text(UiText::ModuleAuthor) +
-                                 QStringLiteral(" - ") + authors);
+        const QString text =
+            language + QStringLiteral(" - ") + texts.text(UiText::ModuleAuthor) + QStringLiteral(" - ") + authors;
+        if (lfff->item(row)->text() != text) // every pass asks; the list relays itself out only for a change
+            lfff->item(row)->setText(text);
     }
 }
 
