@@ -3,6 +3,7 @@
 // Windows machines) and a desktop that lacks things: the book still opens, nothing the
 // reader had is lost, and what cannot be done is said.
 #include "app/StartupRules.h"
+#include "lang/InterfaceTexts.h"
 #include "menu/CommandTable.h"
 #include "platform/ReaderFolders.h"
 #include "support/BookFixture.h"
@@ -150,6 +151,8 @@ TEST_F(FaultRuns, LanguageModulesFromAnywhereOpenTheBook)
     restart();
     EXPECT_TRUE(opensOnTheFirstSpread());
     EXPECT_EQ(caption("OGL"), russianContents);
+    // Its messages too, read from the same old bytes.
+    EXPECT_EQ(book->texts().text(UiText::NothingToFind), QStringLiteral("Нечего искать!"));
 
     // Ten megabytes of other lines before or after the captions: the captions are found.
     const QByteArray russian = test::readBytes(modulePath("rus.lng"));
