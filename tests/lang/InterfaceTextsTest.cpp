@@ -90,7 +90,7 @@ TEST(ShippedModules, TheRussianModuleKeepsTheProgramsOwnRussianTexts)
     const QSet<UiText> wasEnglish{UiText::RangeFilesFilter, UiText::PageSentToPrinter, UiText::AlreadyRunningTitle,
                                   UiText::AlreadyRunning,   UiText::NothingToFind,     UiText::CopyTip,
                                   UiText::StyleRegular,     UiText::StyleItalic,       UiText::StyleBold,
-                                  UiText::StyleBoldItalic};
+                                  UiText::StyleBoldItalic,  UiText::RecordTooLong};
     for (int n = 0; n < kUiTextCount; ++n) {
         const auto id = static_cast<UiText>(n);
         if (wasEnglish.contains(id))

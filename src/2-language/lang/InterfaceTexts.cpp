@@ -36,6 +36,7 @@ constexpr TextEntry kTexts[] = {
     {UiText::ExportNotOpened, "ExportNotOpened",
      "Документ записан:\r\n%1\r\n\r\nНи одна программа не смогла его открыть."},
     {UiText::RecordFailed, "RecordFailed", "Не удалось записать файл\r\n%1\r\n%2"},
+    {UiText::RecordTooLong, "RecordTooLong", "more than a wave file can hold"},
     {UiText::PrinterMissing, "PrinterMissing", "Печать не удалась: принтер не найден."},
     {UiText::PrinterRefused, "PrinterRefused", "Печать не удалась: принтер «%1» не принимает задание."},
     {UiText::PageSentToPrinter, "PageSentToPrinter", "Page sent to printer."},

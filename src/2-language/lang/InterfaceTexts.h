@@ -37,6 +37,7 @@ enum class UiText {
     ExportFailed,
     ExportNotOpened,
     RecordFailed,
+    RecordTooLong,
     PrinterMissing,
     PrinterRefused,
     PageSentToPrinter,

@@ -47,7 +47,8 @@ void setBarState(QScrollBar* bar, const BarState& state)
 
 QString notWrittenMessage(const AppContext& context, const QString& file, const QString& why)
 {
-    return uiText(context, UiText::RecordFailed).arg(QDir::toNativeSeparators(file), why);
+    const QString reason = why.isEmpty() ? uiText(context, UiText::RecordTooLong) : why;
+    return uiText(context, UiText::RecordFailed).arg(QDir::toNativeSeparators(file), reason);
 }
 
 } // namespace
