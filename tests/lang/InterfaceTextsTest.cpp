@@ -187,11 +187,12 @@ TEST_F(FirstStart, TheChoiceIsRememberedOnceAndAReadersChoiceIsNeverReplaced)
     EXPECT_EQ(moduleAtStart(folders, {QStringLiteral("de-DE")}), folders.languages + QStringLiteral("/de.lng"));
     EXPECT_FALSE(settings.remembersLanguage()); // looking is not remembering
 
-    EXPECT_EQ(rememberDesktopLanguage(folders, {QStringLiteral("de-DE")}), folders.languages + QStringLiteral("/de.lng"));
-    EXPECT_EQ(settings.readLanguage(), folders.languages + QStringLiteral("/de.lng"));
+    const QString german = folders.languages + QStringLiteral("/de.lng");
+    EXPECT_EQ(rememberDesktopLanguage(folders, {QStringLiteral("de-DE")}), german);
+    EXPECT_EQ(settings.readLanguage(), german);
     // The next start finds a language remembered, whatever the desktop says by then.
-    EXPECT_EQ(rememberDesktopLanguage(folders, {QStringLiteral("fr-FR")}), folders.languages + QStringLiteral("/de.lng"));
-    EXPECT_EQ(moduleAtStart(folders, {QStringLiteral("fr-FR")}), folders.languages + QStringLiteral("/de.lng"));
+    EXPECT_EQ(rememberDesktopLanguage(folders, {QStringLiteral("fr-FR")}), german);
+    EXPECT_EQ(moduleAtStart(folders, {QStringLiteral("fr-FR")}), german);
 
     // A remembered name, even an empty one, is the reader's.
     ASSERT_TRUE(settings.writeLanguage(QString()));

@@ -124,7 +124,8 @@ protected:
 
     void expectOwnScript(const QString& where, const QString& text) const
     {
-        EXPECT_EQ(foreignLetters(text, GetParam().script), QString()) << where.toStdString() << ": " << text.toStdString();
+        EXPECT_EQ(foreignLetters(text, GetParam().script), QString())
+            << where.toStdString() << ": " << text.toStdString();
     }
 
     struct Seen
@@ -282,15 +283,18 @@ TEST_P(ReaderLanguage, EveryMessageSpeaksTheModulesLanguage)
     }
 }
 
+// The Ukrainian module is 5.lng.
 INSTANTIATE_TEST_SUITE_P(Shipped, ReaderLanguage,
-                         ::testing::Values(ShippedModule{"eng.lng", Script::Latin}, ShippedModule{"de.lng", Script::Latin},
-                                           ShippedModule{"fr.lng", Script::Latin}, ShippedModule{"tl.lng", Script::Latin},
+                         ::testing::Values(ShippedModule{"eng.lng", Script::Latin},
+                                           ShippedModule{"de.lng", Script::Latin},
+                                           ShippedModule{"fr.lng", Script::Latin},
+                                           ShippedModule{"tl.lng", Script::Latin},
                                            ShippedModule{"rus.lng", Script::Cyrillic},
                                            ShippedModule{"5.lng", Script::Cyrillic}),
                          [](const ::testing::TestParamInfo<ShippedModule>& info) {
-                             return QString::fromLatin1(info.param.file).section(QLatin1Char('.'), 0, 0) == QLatin1String("5")
-                                        ? std::string("ukrainian")
-                                        : QString::fromLatin1(info.param.file).section(QLatin1Char('.'), 0, 0).toStdString();
+                             const std::string file = info.param.file;
+                             const std::string name = file.substr(0, file.find('.'));
+                             return name == "5" ? std::string("ukrainian") : name;
                          });
 
 } // namespace

@@ -12,7 +12,10 @@ namespace rubai {
 inline QString productName() { return QStringLiteral("Tarvil Рубаи"); }
 
 // "2.4": major and minor version, as the title and the About view show it.
-inline QString versionText() { return QString::number(kVersionMajor) + QLatin1Char('.') + QString::number(kVersionMinor); }
+inline QString versionText()
+{
+    return QString::number(kVersionMajor) + QLatin1Char('.') + QString::number(kVersionMinor);
+}
 
 // The main window's caption in the book view, and what a second copy looks for.
 inline QString programTitle() { return productName() + QLatin1Char(' ') + versionText(); }

@@ -28,7 +28,6 @@ namespace {
 
 const QString kNothingChosen = QStringLiteral("Label1");
 
-
 // Rows that show their whole text: a row longer than the list is wide goes on over as many
 // lines as it needs, and every row is tall enough for the marks of accented capitals ("Ü",
 // "É"), which rise above the font's ascent and would be cut off at the top of a row of the

@@ -114,7 +114,8 @@ void FindDialog::Form_Load()
         m_context.language->ApplyLanguage();
     m_context.tooltips.InitTooltips(4);
     m_context.tooltips.CreateTooltipWindow(this, true);
-    m_context.tooltips.AddTooltip(lstFound, balloonText(uiText(m_context, UiText::SearchTip)), kTipBackground, kTipText, 400, 500, 2000, false);
+    m_context.tooltips.AddTooltip(lstFound, balloonText(uiText(m_context, UiText::SearchTip)), kTipBackground,
+                                  kTipText, 400, 500, 2000, false);
     m_hitLines->setStringList({});
 }
 

@@ -60,7 +60,8 @@ void TranslatorsDialog::Form_Load()
     m_context.language->ApplyLanguage();
     m_context.tooltips.InitTooltips(4);
     m_context.tooltips.CreateTooltipWindow(this, true);
-    m_context.tooltips.AddTooltip(lstOgl, balloonText(uiText(m_context, UiText::TranslatorsTip)), kTipBackground, kTipText, 400, 500, 2000, false);
+    m_context.tooltips.AddTooltip(lstOgl, balloonText(uiText(m_context, UiText::TranslatorsTip)), kTipBackground,
+                                  kTipText, 400, 500, 2000, false);
 }
 
 void TranslatorsDialog::GoToTranslator()

@@ -270,8 +270,9 @@ void FontDialog::cmdFontApply_Click()
         });
     cmdFontApply->setEnabled(false);
     if (!SaveFontDefaults())
-        m_context.platform.messageBox(this, uiText(m_context, UiText::SettingsNotSaved).arg(SettingsFile(m_context.folders).path()),
-                                      QString(), MessageIcon::Exclamation);
+        m_context.platform.messageBox(
+            this, uiText(m_context, UiText::SettingsNotSaved).arg(SettingsFile(m_context.folders).path()), QString(),
+            MessageIcon::Exclamation);
 }
 
 void FontDialog::cmdFontOriginal_Click()
