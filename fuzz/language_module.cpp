@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Language modules: whatever a module holds, a batch of texts reads every key as a lookup of
 // that key alone does, from the module the probe key chose, and no text is longer than the
-// reader's buffer.
+// reader's buffer; the messages and tips read with it say what their keys read alone say.
 //
 // Input: a module's bytes. The default module is the same bytes past their first line, so
 // the probe key is sometimes found only there.
@@ -71,8 +71,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (batch.locale().size() > 254)
         fuzz::fail("the locale is longer than its buffer");
 
+    // The messages, tips and labels: every one says something, and what the module says of it
+    // is what a lookup of that key alone reads, its line breaks written out.
+    for (int n = 0; n < kUiTextCount; ++n) {
+        const auto id = static_cast<UiText>(n);
+        const QString said = batch.texts().text(id);
+        if (said.isEmpty())
+            fuzz::fail("an interface text is empty", InterfaceTexts::keyName(id));
+        const QString alone = chosen.read(InterfaceTexts::sectionName(), InterfaceTexts::keyName(id), QString(), 1024);
+        const QString expected = alone.isEmpty() ? InterfaceTexts::ownText(id)
+                                                 : QString(alone).replace(QStringLiteral("\\n"), QStringLiteral("\r\n"));
+        if (said != expected)
+            fuzz::fail("an interface text differs from its key read alone", InterfaceTexts::keyName(id));
+    }
+
     const ModuleIdentity identity = readModuleIdentity(module);
-    if (identity.language.size() > 254 || identity.authors.size() > 254)
+    if (identity.language.value_or(QString()).size() > 254 || identity.authors.value_or(QString()).size() > 254)
         fuzz::fail("the module's name or authors are longer than their buffer");
     return 0;
 }

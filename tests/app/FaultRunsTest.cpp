@@ -3,6 +3,7 @@
 // Windows machines) and a desktop that lacks things: the book still opens, nothing the
 // reader had is lost, and what cannot be done is said.
 #include "app/StartupRules.h"
+#include "lang/InterfaceTexts.h"
 #include "menu/CommandTable.h"
 #include "platform/ReaderFolders.h"
 #include "support/BookFixture.h"
@@ -141,14 +142,17 @@ TEST_F(FaultRuns, LanguageModulesFromAnywhereOpenTheBook)
 
     // The Russian module as an old Windows machine keeps it: Windows-1251, CR alone ending
     // each line.
-    QByteArray oldWindows = toWindows1251(QString::fromUtf8(test::readBytes(modulePath("rus.lng"))));
-    ASSERT_FALSE(oldWindows.contains('?'));
+    const QString unicode = QString::fromUtf8(test::readBytes(modulePath("rus.lng")));
+    QByteArray oldWindows = toWindows1251(unicode);
+    ASSERT_EQ(oldWindows.count('?'), unicode.count(QLatin1Char('?'))); // every letter has its byte
     oldWindows.replace("\r\n", "\r").replace('\n', '\r');
     test::writeBytes(modulePath("old.lng"), oldWindows);
     chooseModule(modulePath("old.lng"));
     restart();
     EXPECT_TRUE(opensOnTheFirstSpread());
     EXPECT_EQ(caption("OGL"), russianContents);
+    // Its messages too, read from the same old bytes.
+    EXPECT_EQ(book->texts().text(UiText::NothingToFind), QStringLiteral("Нечего искать!"));
 
     // Ten megabytes of other lines before or after the captions: the captions are found.
     const QByteArray russian = test::readBytes(modulePath("rus.lng"));
@@ -192,8 +196,8 @@ TEST_F(FaultRuns, AHelpFileNothingCanOpenIsReported)
         bool fileThere;
         const char* says;
     } cases[] = {
-        {false, "Нет ни файла, ни программы, которая его покажет."},
-        {true, "Ни одна программа не смогла его открыть."},
+        {false, "There is neither the file nor a program to show it."},
+        {true, "No program could open it."},
     };
     for (const auto& c : cases) {
         if (c.fileThere)

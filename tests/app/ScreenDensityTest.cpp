@@ -77,7 +77,7 @@ TEST_F(ScreenDensity, TheBookIsPaintedPixelForPixelFromThePictureOfTheScreensDen
 TEST_F(ScreenDensity, TheSplashIsTheClosedBookOfTheScreensDensityCutToTheSameShape)
 {
     Tooltips tips;
-    SplashWindow splash(tips, {});
+    SplashWindow splash(tips, QString(), {});
     const QImage shown = splash.shownPicture();
     EXPECT_EQ(shown.size(), QSize(324, 465) * density);
     EXPECT_EQ(shown.devicePixelRatio(), density);
@@ -129,7 +129,7 @@ TEST_F(ScreenDensity, TheFinerPicturesAreOpenedOnlyOnAFinerScreen)
 {
     ASSERT_TRUE(QFile::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/pictures@2x.rcc")));
     Tooltips tips;
-    SplashWindow splash(tips, {});
+    SplashWindow splash(tips, QString(), {});
     splash.show();
     (void)linkPointer();
     (void)picture()->grab();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/SingleInstance.h"
 #include "app/SplashWindow.h"
+#include "lang/InterfaceTexts.h"
 #include "support/BookFixture.h"
 #include "widgets/Tooltips.h"
 
@@ -122,7 +123,7 @@ class SplashTest : public ::testing::Test
 protected:
     SplashWindow* splash()
     {
-        auto* window = new SplashWindow(tooltips, [this] { ++openedBooks; });
+        auto* window = new SplashWindow(tooltips, InterfaceTexts::ownText(UiText::SplashTip), [this] { ++openedBooks; });
         window->show();
         return window;
     }

@@ -164,7 +164,7 @@ TEST_F(OpenBookTest, AboutViewHoldsTheSpreadButTheWheelStillMovesIt)
     EXPECT_TRUE(control<QAction>("Back")->isVisible());
     EXPECT_FALSE(control<QAction>("OGL")->isVisible());
     EXPECT_EQ(text("lblOk"), QStringLiteral("OK"));
-    EXPECT_EQ(text("lblVersion"), QStringLiteral("Версия: 2.4"));
+    EXPECT_EQ(text("lblVersion"), QStringLiteral("Version: 2.4"));
     EXPECT_EQ(text("lblabou"), *store.StoreText(2634));
 
     book->ShowSpread();

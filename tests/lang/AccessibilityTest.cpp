@@ -2,6 +2,7 @@
 // What a screen reader finds in the program's windows, and the dialogs driven from the
 // keyboard alone.
 #include "app/SplashWindow.h"
+#include "lang/InterfaceTexts.h"
 #include "lang/LanguageModule.h"
 #include "platform/QtPlatform.h"
 #include "search/SearchRules.h"
@@ -374,7 +375,7 @@ TEST_F(AccessibilityTest, TranslatorsListFollowsTheArrowsAndClosesWithEsc)
 TEST(SplashAccessibility, TheSplashSaysWhatItIsAndHowToGoOn)
 {
     Tooltips tips;
-    SplashWindow splash(tips, [] {});
+    SplashWindow splash(tips, InterfaceTexts::ownText(UiText::SplashTip), [] {});
     splash.show();
     EXPECT_EQ(unnamedControls(&splash), QStringList());
     EXPECT_FALSE(nameOf(&splash).isEmpty());

@@ -77,13 +77,19 @@ TEST_F(LanguageModuleTest, QuotedEmptyTextsAreEmptyAndLongOnesAreCut)
     EXPECT_EQ(own.text(QStringLiteral("L3")), QString());
 }
 
-TEST_F(LanguageModuleTest, IdentityDefaultsWhenTheGeneralKeysAreMissing)
+TEST_F(LanguageModuleTest, IdentityTellsMissingKeysFromEmptyOnes)
 {
     const QString bare = folder.filePath(QStringLiteral("bare.lng"));
     writeBytes(bare, "[Language1]\r\nL1=x\r\n");
-    const ModuleIdentity identity = readModuleIdentity(bare);
-    EXPECT_EQ(identity.language, QStringLiteral("Нет языковых модулей"));
-    EXPECT_EQ(identity.authors, QStringLiteral("Нет"));
+    const ModuleIdentity missing = readModuleIdentity(bare);
+    EXPECT_FALSE(missing.language);
+    EXPECT_FALSE(missing.authors);
+
+    const QString empty = folder.filePath(QStringLiteral("empty.lng"));
+    writeBytes(empty, "[general]\r\nlang=\r\nAuthors=  Anna  \r\n");
+    const ModuleIdentity given = readModuleIdentity(empty);
+    EXPECT_EQ(given.language, QString());
+    EXPECT_EQ(given.authors, QStringLiteral("Anna"));
 }
 
 } // namespace

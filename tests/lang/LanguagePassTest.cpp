@@ -102,9 +102,9 @@ TEST_F(LanguagePassTest, ChooserListsModulesAndAppliesTheChoiceEverywhere)
                 return i;
         return -1;
     };
-    EXPECT_GE(rowOf(QStringLiteral("Нет языковых модулей - Автор модуля - Нет")), 0);
-    const int russian = rowOf(QStringLiteral("Русский - Автор модуля - ") +
-                              readModuleIdentity(module("rus.lng")).authors);
+    EXPECT_GE(rowOf(QStringLiteral("No language modules - Module author - None")), 0);
+    const int russian = rowOf(QStringLiteral("Русский - Module author - ") +
+                              *readModuleIdentity(module("rus.lng")).authors);
     ASSERT_GE(russian, 0);
 
     auto* apply = dialogControl<QPushButton>("frmLang", "cmdApply");
@@ -121,6 +121,10 @@ TEST_F(LanguagePassTest, ChooserListsModulesAndAppliesTheChoiceEverywhere)
     EXPECT_EQ(caption("OGL"), moduleText("rus.lng", "L3"));
     EXPECT_EQ(dialog("font1")->windowTitle(), moduleText("rus.lng", "L8"));
     EXPECT_TRUE(dialog("frmLang")->isVisible()); // Apply leaves the chooser open
+    // The chooser's own words follow at once; the modules keep their own names.
+    EXPECT_EQ(rows->item(russian)->text(),
+              QStringLiteral("Русский - Автор модуля - ") + *readModuleIdentity(module("rus.lng")).authors);
+    EXPECT_GE(rowOf(QStringLiteral("Нет языковых модулей - Автор модуля - Нет")), 0);
 }
 
 TEST_F(LanguagePassTest, OpeningTheChooserChoosesNothingUntilTheReaderPicksARow)
@@ -239,7 +243,7 @@ TEST_F(LanguagePassTest, AModuleNameWithALineBreakIsRefusedAndTheSettingKept)
     EXPECT_EQ(test::readBytes(settingsPath()), settingsBefore);
     EXPECT_EQ(book->languagePath(), before);
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_TRUE(platform.messages[0].text.contains(QStringLiteral("перевод строки")));
+    EXPECT_TRUE(platform.messages[0].text.contains(QStringLiteral("line break")));
 }
 
 TEST_F(LanguagePassTest, QtsOwnButtonsSpeakTheModulesLanguage)

@@ -69,11 +69,11 @@ TEST_F(PopupMenuTest, CommandsThatDoNothingAndTheOnesThatDo)
     EXPECT_TRUE(platform.messages.empty());
     popup().carryOut(PopupMenu::AboutModules);
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].title, QStringLiteral("От авторов..."));
+    EXPECT_EQ(platform.messages[0].title, QStringLiteral("From the authors...")); // the English module's
     EXPECT_EQ(platform.messages[0].text,
-              QStringLiteral("Языковые модули - файлы с расширением <lng>.\r\n"
-                             "В них содержатся метки и текст на разных языках,\r\n"
-                             "Вы можете переводить их на любой язык...\r\nПриятного Вам чтения."));
+              QStringLiteral("Language modules are files with the extension <lng>.\r\n"
+                             "They hold the labels and texts in different languages,\r\n"
+                             "you can translate them into any language...\r\nEnjoy your reading."));
 
     popup().carryOut(PopupMenu::Contents);
     EXPECT_TRUE(shown("lstOgl"));

@@ -188,7 +188,7 @@ TEST_F(PrintSpreadTest, ACancelledDialogPrintsAndShowsNothingAndABadPrinterIsRep
     platform.printAnswers.push_back(true);
     EXPECT_EQ(PrintSpread(context, book.get()), PrintOutcome::Failed);
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_TRUE(platform.messages[0].text.contains(QStringLiteral("Печать не удалась")));
+    EXPECT_TRUE(platform.messages[0].text.startsWith(QStringLiteral("Printing failed: ")));
 }
 
 TEST(PrintedLines, EveryCrLfStartsALine)

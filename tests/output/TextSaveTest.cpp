@@ -28,8 +28,8 @@ TEST_F(TextSaveTest, TheSpreadIsWrittenWithItsNumbersAndTheStoredTexts)
     menu("SaveAs");
     ASSERT_EQ(platform.saveRequests.size(), 1u);
     const SaveFileRequest& request = platform.saveRequests[0];
-    EXPECT_EQ(request.title, QStringLiteral("Сохранение Рубаи в файл..."));
-    EXPECT_EQ(request.filter, QStringLiteral("Текстовые файлы (*.txt);;Все файлы (*.*)"));
+    EXPECT_EQ(request.title, QStringLiteral("Save the rubai to a file...")); // the English module's
+    EXPECT_EQ(request.filter, QStringLiteral("Text files (*.txt);;All files (*.*)"));
     EXPECT_TRUE(request.suggestedName.isEmpty());
     EXPECT_TRUE(request.defaultSuffix.isEmpty());
     EXPECT_FALSE(request.confirmOverwrite);
@@ -70,8 +70,8 @@ TEST_F(TextSaveTest, TranscriptsGetALineEndAndTheirOwnTitles)
         const char* title;
         const char* firstFilter;
     } cases[] = {
-        {SaveSearchResults, "Сохранение результатов поиска в файл...", "Текстовые файлы (*.txt)"},
-        {SaveRangeText, "Сохранение страниц...", "Text (*.txt)"},
+        {SaveSearchResults, "Save the search results to a file...", "Text files (*.txt)"},
+        {SaveRangeText, "Save pages...", "Text files (*.txt)"},
     };
     for (const auto& c : cases) {
         QFile::remove(saved("transcript.txt")); // a new file each time: no question asked

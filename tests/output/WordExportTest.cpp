@@ -85,8 +85,8 @@ TEST_F(WordExportTest, EveryExportIsANewDocumentAndFailuresNameTheFile)
     platform.shellSucceeds = false;
     const QString unopened = exportNow();
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text, QStringLiteral("Документ записан:\r\n") + unopened +
-                                             QStringLiteral("\r\n\r\nНи одна программа не смогла его открыть."));
+    EXPECT_EQ(platform.messages[0].text, QStringLiteral("The document was written:\r\n") + unopened +
+                                             QStringLiteral("\r\n\r\nNo program could open it."));
     EXPECT_TRUE(QFile::exists(unopened));
 
     // A folder that cannot be made: the file is named in the message, nothing is opened.

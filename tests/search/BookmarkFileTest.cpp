@@ -134,7 +134,7 @@ TEST_F(BookmarkFileOnDisk, AWriteThatFailsPartWayLeavesThePreviousFileWhole)
     const std::optional<QString> failure =
         writeBookmarkFile(path(), items({" 1", " 3", " 9"}), diskFullAfterOneLine);
     ASSERT_TRUE(failure.has_value());
-    EXPECT_FALSE(failure->isEmpty());
+    EXPECT_TRUE(failure->isEmpty()); // no system error to hand on: the window words it
     EXPECT_EQ(test::readBytes(path()), previous);
     EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral("qelbmark.dat")});
 }

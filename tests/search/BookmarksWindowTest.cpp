@@ -335,7 +335,7 @@ TEST_F(BookmarksWindow, AFileThatCannotBeWrittenIsReportedOnceEachTimeAndNothing
     press("cmdAdd");
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_TRUE(platform.messages[0].text.contains(bookmarkFile()));
-    EXPECT_TRUE(platform.messages[0].text.startsWith(QStringLiteral("Не удалось сохранить закладки")));
+    EXPECT_TRUE(platform.messages[0].text.startsWith(QStringLiteral("Could not save the bookmarks")));
     EXPECT_EQ(platform.messages[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(listed(), (QStringList{QStringLiteral(" 5"), QStringLiteral(" 7")}));
 

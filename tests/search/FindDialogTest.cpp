@@ -231,7 +231,7 @@ TEST_F(FindWindow, EmptyQueryIsRefusedAndLeavesSavingAsItWas)
 {
     search(QString());
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text, QStringLiteral("Nothing to find!"));
+    EXPECT_EQ(platform.messages[0].text, QStringLiteral("Нечего искать!")); // the Russian module's
     EXPECT_EQ(platform.messages[0].title, QString()) << "the application's title";
     EXPECT_EQ(platform.messages[0].icon, MessageIcon::None);
     EXPECT_FALSE(canSave());

@@ -150,7 +150,7 @@ TEST_F(RangeWindow, ACancelledSaveWritesNothingAndAFailedOneIsReported)
     saveRange(QStringLiteral("5"), QStringLiteral("6"), saved(QStringLiteral("missing/range")));
     EXPECT_TRUE(closedForGood());
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_TRUE(platform.messages[0].text.startsWith(QStringLiteral("Не удалось сохранить файл")));
+    EXPECT_TRUE(platform.messages[0].text.startsWith(QStringLiteral("Could not save the file")));
 }
 
 TEST_F(RangeWindow, TheCloseControlSavesNothing)

@@ -44,7 +44,7 @@ TEST_F(TranslatorsWindow, LoadsHiddenAtStartUpAndOpensModalWithNothingChosen)
     EXPECT_EQ(spread(), QStringLiteral(" 1001/ 1002")); // opening moves nobody
 
     auto* heading = dialogControl<QLabel>("per", "Label1");
-    EXPECT_EQ(heading->text(), QStringLiteral("Использованы переводы следующих авторов:"));
+    EXPECT_EQ(heading->text(), QStringLiteral("Translations by these authors are used:")); // the English module's
     EXPECT_EQ(heading->geometry(), twipsRect(0, 0, 3855, 735));
     EXPECT_EQ(list()->geometry(), twipsRect(0, 840, 3855, 4905));
     EXPECT_TRUE(heading->font().italic());
@@ -69,7 +69,7 @@ TEST_F(TranslatorsWindow, LoadsHiddenAtStartUpAndOpensModalWithNothingChosen)
     ASSERT_NE(tip, nullptr);
     EXPECT_TRUE(tip->isBalloon());
     EXPECT_EQ(tip->tool().text,
-              QStringLiteral("Tarvil - Рубаи\r\nВыберите автора перевода,\r\nи кликните левой кнопкой мыши по строке..."));
+              QStringLiteral("Tarvil - Рубаи\r\nChoose a translator,\r\nand click the line with the left mouse button..."));
     EXPECT_EQ(tip->tool().background, QColor(0, 0, 0x80));
     EXPECT_EQ(tip->tool().foreground, QColor(Qt::white));
     EXPECT_EQ(tip->tool().maxWidth, 400);

@@ -263,7 +263,7 @@ TEST_F(DivinationTest, ARecordingThatCannotBeWrittenIsReported)
     EXPECT_EQ(read().end, End::NotWritten);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_TRUE(platform.messages[0].text.startsWith(
-        QStringLiteral("Не удалось записать файл\r\n") +
+        QStringLiteral("Could not write the file\r\n") +
         workingFolder.filePath(QStringLiteral("no-such-folder/17.wav"))))
         << qPrintable(platform.messages[0].text);
     EXPECT_EQ(platform.messages[0].icon, MessageIcon::Exclamation);

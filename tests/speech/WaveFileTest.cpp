@@ -97,6 +97,19 @@ TEST(WaveFile, ANameThatCannotBeWrittenSaysWhyAndLeavesNothing)
     EXPECT_TRUE(QDir(folder.filePath(QStringLiteral("folder.wav"))).isEmpty());
 }
 
+TEST(WaveFile, ARecordingTooLongForTheFormatIsRefusedWithoutASystemReason)
+{
+    // The window words this one in the reader's language; a system reason would be passed on.
+    const QTemporaryDir folder;
+    WaveFile wave(folder.filePath(QStringLiteral("17.wav")), 22050);
+    ASSERT_TRUE(wave.open());
+    const std::int16_t sample = 0;
+    EXPECT_FALSE(wave.append(&sample, qsizetype(1) << 31)); // refused before a byte is read
+    EXPECT_TRUE(wave.errorString().isEmpty());
+    EXPECT_EQ(wave.sampleCount(), 0);
+    wave.discard();
+}
+
 TEST(WaveFile, ADiscardedRecordingIsRemoved)
 {
     const QTemporaryDir folder;

@@ -50,7 +50,7 @@ TEST_F(WithoutVoices, TheWindowOpensDrawsCopiesAndReadsNothingQuietly)
     auto* engines = part<QComboBox>("lstEngine");
     EXPECT_EQ(engines->count(), 0);
     EXPECT_EQ(engines->currentIndex(), -1);
-    EXPECT_EQ(engines->currentText(), QStringLiteral("Установленные голосовые движки"));
+    EXPECT_EQ(engines->currentText(), QStringLiteral("Installed voice engines"));
     auto* pitch = part<QScrollBar>("hscPitch");
     auto* speed = part<QScrollBar>("hscSpeed");
     EXPECT_EQ(std::tuple(pitch->minimum(), pitch->maximum(), pitch->value()),

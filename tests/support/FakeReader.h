@@ -78,6 +78,7 @@ public:
     void setLanguagePath(const QString& path) override { m_path = path; }
     const QString& defaultModulePath() const override { return m_pass.defaultModulePath(); }
     void BuildPopupMenu() override { ++menuBuilds; }
+    const InterfaceTexts& texts() const override { return m_pass.texts(); }
 
 private:
     FormRegistry m_forms;

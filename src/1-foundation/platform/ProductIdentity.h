@@ -11,19 +11,14 @@ namespace rubai {
 // "Tarvil Рубаи": the name message boxes show when they have no title of their own.
 inline QString productName() { return QStringLiteral("Tarvil Рубаи"); }
 
-// The main window's caption in the book view, and what a second copy looks for.
-inline QString programTitle()
+// "2.4": major and minor version, as the title and the About view show it.
+inline QString versionText()
 {
-    return productName() + QLatin1Char(' ') + QString::number(kVersionMajor) + QLatin1Char('.') +
-           QString::number(kVersionMinor);
+    return QString::number(kVersionMajor) + QLatin1Char('.') + QString::number(kVersionMinor);
 }
 
-// The program's one-sentence description, shown in the About view.
-inline QString programDescription()
-{
-    return QStringLiteral("Электронная книга рубаи: две тысячи шестьсот тридцать два четверостишия "
-                          "в переводах сорока семи мастеров, с поиском, закладками и гаданием.");
-}
+// The main window's caption in the book view, and what a second copy looks for.
+inline QString programTitle() { return productName() + QLatin1Char(' ') + versionText(); }
 
 // The contact details of the About view are settings of the build.
 inline QString projectWebAddress() { return QStringLiteral(RUBAI_WEB_URL); }

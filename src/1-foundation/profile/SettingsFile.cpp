@@ -40,13 +40,6 @@ std::optional<quint32> settingsColor(const QString& text)
     return static_cast<quint32>(value);
 }
 
-QString settingsNotSavedMessage(const QString& path)
-{
-    return QStringLiteral("Не удалось сохранить настройки в файл\r\n") + path +
-           QStringLiteral("\r\n\r\nВыбранное действует, пока программа открыта, но при следующем запуске "
-                          "будет прежним. Проверьте, есть ли место на диске и можно ли писать в эту папку.");
-}
-
 QString DefaultModulePath(const QString& languageFolder)
 {
     return languageFolder + QStringLiteral("/eng.lng");
@@ -82,6 +75,13 @@ QString SettingsFile::readLanguage() const
 {
     return m_file.read(QStringLiteral("Interface"), QStringLiteral("language"),
                        m_defaultModule, kSettingsBuffer);
+}
+
+bool SettingsFile::remembersLanguage() const
+{
+    // A default nobody would write tells a missing key from one that is there, empty or not.
+    const QString missing = QStringLiteral("\x01");
+    return m_file.read(QStringLiteral("Interface"), QStringLiteral("language"), missing, kSettingsBuffer) != missing;
 }
 
 bool SettingsFile::writeForeColor(const QString& value) const

@@ -25,6 +25,7 @@ public:
     QString readFontSize() const;
     QString readForeColor() const;
     QString readLanguage() const; // the default is the program's own eng.lng
+    bool remembersLanguage() const; // whether the file names a language at all
 
     // Each write is whole or not at all; false when the file could not be written.
     bool writeForeColor(const QString& value) const;
@@ -38,9 +39,6 @@ private:
     QString m_defaultModule;
     ProfileFile m_file;
 };
-
-// What the reader is told when a choice could not be kept in the settings file at path.
-QString settingsNotSavedMessage(const QString& path);
 
 // A number as the settings file holds it: the locale's syntax first, then the plain one.
 std::optional<double> settingsNumber(const QString& text);

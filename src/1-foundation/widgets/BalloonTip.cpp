@@ -49,9 +49,24 @@ void BalloonTip::addTool(QWidget* control, const Tool& tool)
     if (control) {
         control->setMouseTracking(true);
         control->installEventFilter(this);
-        // What the tip tells a reader with a mouse, a screen reader says of the control.
-        control->setAccessibleDescription(QString(tool.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     }
+    fitToText();
+}
+
+void BalloonTip::setText(const QString& text)
+{
+    // Every language pass gives the text again; only another one is measured anew.
+    if (text == m_tool.text)
+        return;
+    m_tool.text = text;
+    fitToText();
+}
+
+void BalloonTip::fitToText()
+{
+    // What the tip tells a reader with a mouse, a screen reader says of the control.
+    if (m_control)
+        m_control->setAccessibleDescription(withLineFeeds(m_tool.text));
     const QRect text = textRect();
     resize(text.width() + 2 * kPadding, text.height() + 2 * kPadding + (m_balloon ? kTailHeight : 0));
     // Without a compositor a translucent window shows black corners; cut it to its shape.

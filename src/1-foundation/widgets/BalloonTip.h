@@ -33,6 +33,8 @@ public:
 
     // Attaches the tip to control; the tip watches the pointer over it.
     void addTool(QWidget* control, const Tool& tool);
+    // Another text for the same tip, as a change of the interface language brings.
+    void setText(const QString& text);
 
     bool isBalloon() const { return m_balloon; }
     const Tool& tool() const { return m_tool; }
@@ -49,6 +51,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void fitToText();
     QRect textRect() const;
     QPainterPath outline() const;
 

@@ -5,21 +5,11 @@
 
 namespace rubai {
 
-QStringList fontStyleNames()
-{
-    return {QStringLiteral("Regular"), QStringLiteral("Italic"), QStringLiteral("Bold"),
-            QStringLiteral("Bold Italic")};
-}
+int fontStyleIndex(FontStyle style) { return (style.bold ? 2 : 0) + (style.italic ? 1 : 0); }
 
-QString fontStyleName(FontStyle style)
+std::optional<FontStyle> fontStyleAt(int index)
 {
-    return fontStyleNames().at((style.bold ? 2 : 0) + (style.italic ? 1 : 0));
-}
-
-std::optional<FontStyle> fontStyleFromName(const QString& name)
-{
-    const qsizetype index = fontStyleNames().indexOf(name);
-    if (index < 0)
+    if (index < 0 || index >= kFontStyleCount)
         return std::nullopt;
     return FontStyle{index >= 2, index % 2 == 1};
 }

@@ -16,9 +16,10 @@ struct FontStyle
     friend bool operator==(const FontStyle&, const FontStyle&) = default;
 };
 
-QStringList fontStyleNames(); // "Regular", "Italic", "Bold", "Bold Italic"
-QString fontStyleName(FontStyle style);
-std::optional<FontStyle> fontStyleFromName(const QString& name);
+// The box shows the styles in the interface language, so a style is known by its place.
+inline constexpr int kFontStyleCount = 4; // regular, italic, bold, bold italic
+int fontStyleIndex(FontStyle style);
+std::optional<FontStyle> fontStyleAt(int index);
 
 // A family name without the foundry tag the font system adds where two foundries make a
 // face: "C059 [urw]" is "C059", the name other programs know the face by.

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "lang/InterfaceTexts.h"
+#include "platform/AppContext.h"
+
 #include <QString>
 
 namespace rubai {
@@ -26,6 +29,16 @@ public:
 
     // Builds the context menu anew from the current module.
     virtual void BuildPopupMenu() = 0;
+
+    // The messages, tips and fixed labels of the module the last language pass read.
+    virtual const InterfaceTexts& texts() const = 0;
 };
+
+// A message, tip or label in the interface language; the program's own text where no
+// language is in use yet or its module does not say.
+inline QString uiText(const AppContext& context, UiText id)
+{
+    return context.language ? context.language->texts().text(id) : InterfaceTexts::ownText(id);
+}
 
 } // namespace rubai

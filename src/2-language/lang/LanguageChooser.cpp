@@ -28,16 +28,6 @@ namespace {
 
 const QString kNothingChosen = QStringLiteral("Label1");
 
-QString noModulesMessage(const QString& languageFolder)
-{
-    const QString lineBreak = QStringLiteral("\r\n");
-    return QStringLiteral("В директории: - ") + languageFolder + QStringLiteral(".") + lineBreak +
-           QStringLiteral("не найдены языковые модули") + lineBreak +
-           QStringLiteral("Вы должны поместить их туда самостоятельно.") + lineBreak + lineBreak +
-           QStringLiteral("Языковые модули - файлы с расширением lng.") + lineBreak +
-           QStringLiteral("В них содержатся метки и текст на разных языках.");
-}
-
 // Rows that show their whole text: a row longer than the list is wide goes on over as many
 // lines as it needs, and every row is tall enough for the marks of accented capitals ("Ü",
 // "É"), which rise above the font's ascent and would be cut off at the top of a row of the
@@ -122,10 +112,8 @@ void LanguageChooser::Form_Load()
 {
     m_context.tooltips.InitTooltips(4);
     m_context.tooltips.CreateTooltipWindow(this, true);
-    m_context.tooltips.AddTooltip(lfff,
-                                  QStringLiteral("Tarvil - Рубаи\r\nВыберите язык интерфейса,\r\n"
-                                                 "и нажмите <Применить>..."),
-                                  kTipBackground, kTipText, 400, 500, 2000, false);
+    m_context.tooltips.AddTooltip(lfff, balloonText(uiText(m_context, UiText::ChooserTip)), kTipBackground,
+                                  kTipText, 400, 500, 2000, false);
     m_context.language->ApplyLanguage();
 
     // The folder's own order, unsorted. Matching the extension by hand spares loading the
@@ -135,15 +123,30 @@ void LanguageChooser::Form_Load()
         if (name.endsWith(QStringLiteral(".lng"), Qt::CaseInsensitive))
             modules.append(name);
     if (modules.isEmpty()) {
-        m_context.platform.messageBox(this, noModulesMessage(languageFolder()),
-                                      QStringLiteral("Ошибка интерфейса..."), MessageIcon::Exclamation);
+        m_context.platform.messageBox(this, uiText(m_context, UiText::NoModules).arg(languageFolder()),
+                                      uiText(m_context, UiText::NoModulesTitle), MessageIcon::Exclamation);
         m_context.platform.endProgram();
         return;
     }
     for (const QString& fileName : modules) {
-        const ModuleIdentity identity = readModuleIdentity(languageFolder() + QLatin1Char('/') + fileName);
-        lfff->addItem(identity.language + QStringLiteral(" - Автор модуля - ") + identity.authors);
+        m_modules.push_back(readModuleIdentity(languageFolder() + QLatin1Char('/') + fileName));
+        lfff->addItem(QString());
         lff->addItem(fileName);
+    }
+    nameRows();
+}
+
+void LanguageChooser::nameRows()
+{
+    const InterfaceTexts& texts = m_context.language->texts();
+    for (int row = 0; row < lfff->count() && row < static_cast<int>(m_modules.size()); ++row) {
+        const ModuleIdentity& module = m_modules[static_cast<std::size_t>(row)];
+        const QString language = module.language ? *module.language : texts.text(UiText::UnnamedModule);
+        const QString authors = module.authors ? *module.authors : texts.text(UiText::UnknownAuthors);
+        const QString text =
+            language + QStringLiteral(" - ") + texts.text(UiText::ModuleAuthor) + QStringLiteral(" - ") + authors;
+        if (lfff->item(row)->text() != text) // every pass asks; the list relays itself out only for a change
+            lfff->item(row)->setText(text);
     }
 }
 

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "lang/LanguageModule.h"
+
 #include <QDialog>
+
+#include <vector>
 
 class QLabel;
 class QListWidget;
@@ -22,6 +26,10 @@ public:
     // Creates the chooser hidden and runs its load step, which lists the folder.
     LanguageChooser(AppContext& context, QWidget* parent);
 
+    // Words each row in the interface language around the module's own name and authors;
+    // every language pass does it again.
+    void nameRows();
+
 protected:
     // Marks the row of the module in use each time the window opens.
     void showEvent(QShowEvent* event) override;
@@ -39,6 +47,7 @@ private:
     QLabel* tf = nullptr;        // never shown: the full path of the chosen module
     QPushButton* cmdApply = nullptr;
     QPushButton* cmdCancel = nullptr;
+    std::vector<ModuleIdentity> m_modules; // row for row as lfff lists them
 };
 
 } // namespace rubai

@@ -43,14 +43,21 @@ LanguageBatch::LanguageBatch(const QString& languagePath, const QString& default
     m_texts = module.texts.read(kTextSection, furtherKeys, kTextBuffer); // one pass over the module
     m_texts.insert(probeKey, module.probeText);
     m_locale = module.texts.read(kIdentitySection, QStringLiteral("locale"), QString(), kIdentityBuffer);
+    m_interfaceTexts = InterfaceTexts(module.texts);
 }
 
 ModuleIdentity readModuleIdentity(const QString& modulePath)
 {
     const ProfileSnapshot module(modulePath); // the file is read once for both names
-    return {module.read(kIdentitySection, QStringLiteral("lang"), QStringLiteral("Нет языковых модулей"),
-                        kIdentityBuffer),
-            module.read(kIdentitySection, QStringLiteral("Authors"), QStringLiteral("Нет"), kIdentityBuffer)};
+    // A default nobody would write tells a missing key from an empty value, which stays empty.
+    const QString missing = QStringLiteral("\x01");
+    const auto name = [&](const QString& key) -> std::optional<QString> {
+        QString value = module.read(kIdentitySection, key, missing, kIdentityBuffer);
+        if (value == missing)
+            return std::nullopt;
+        return value;
+    };
+    return {name(QStringLiteral("lang")), name(QStringLiteral("Authors"))};
 }
 
 } // namespace rubai

@@ -4,11 +4,14 @@
 // Language modules: profile files with the interface texts L1 ... L57 in section
 // [Language1] and the module's name and authors in [general].
 
+#include "lang/InterfaceTexts.h"
 #include "profile/ProfileFile.h"
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace rubai {
 
@@ -42,18 +45,22 @@ public:
     // The locale the batch's module is written for ("ru_RU", key "locale" of [general]), so
     // Qt's own buttons and dialogs can speak its language; empty when the module says none.
     const QString& locale() const { return m_locale; }
+    // The module's messages, tips and fixed labels, read with the batch.
+    const InterfaceTexts& texts() const { return m_interfaceTexts; }
 
 private:
     QString m_modulePath;
     QHash<QString, QString> m_texts;
     QString m_locale;
+    InterfaceTexts m_interfaceTexts;
 };
 
 // A module's display name and authors, as the language chooser lists them.
+// Either is missing when the module does not say (the chooser then says so in its language).
 struct ModuleIdentity
 {
-    QString language;
-    QString authors;
+    std::optional<QString> language;
+    std::optional<QString> authors;
 };
 ModuleIdentity readModuleIdentity(const QString& modulePath);
 

@@ -3,11 +3,15 @@
 
 #include "lang/AccessibleNames.h"
 #include "lang/FormRegistry.h"
+#include "lang/LanguageChooser.h"
 #include "lang/LanguageModule.h"
+#include "platform/ProductIdentity.h"
+#include "widgets/BalloonTip.h"
 #include "widgets/CaptionFit.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 
@@ -55,6 +59,48 @@ constexpr CaptionPlace kCaptionPlaces[] = {
     {"L57", "Dialog1", "Command1"},
 };
 
+// Where the messages' neighbours go: the tips and fixed labels of the windows.
+enum class TextKind {
+    Caption,   // the control's own text
+    ToolTip,   // the small tip of the control
+    Balloon,   // the balloon tip attached to the control, under the product's name
+    ListEntry, // an entry of a drop-down list, by its position
+    Version,   // the control's own text, with the program's version for %1
+};
+
+struct TextPlace
+{
+    UiText text;
+    const char* form;
+    const char* control;
+    TextKind kind;
+    int entry = 0;
+};
+
+constexpr TextPlace kTextPlaces[] = {
+    {UiText::PreviousTip, "OpenBook", "LblBack", TextKind::ToolTip},
+    {UiText::NextTip, "OpenBook", "LblNext", TextKind::ToolTip},
+    {UiText::ExitTip, "OpenBook", "LblExit", TextKind::ToolTip},
+    {UiText::AboutDescription, "OpenBook", "lblHistory", TextKind::Caption},
+    {UiText::VersionLabel, "OpenBook", "lblVersion", TextKind::Version},
+    {UiText::SearchTip, "frmFind", "lstFound", TextKind::Balloon},
+    {UiText::TranslatorsHeading, "per", "Label1", TextKind::Caption},
+    {UiText::TranslatorsTip, "per", "lstOgl", TextKind::Balloon},
+    {UiText::StyleRegular, "font1", "cmbFont(1)", TextKind::ListEntry, 0},
+    {UiText::StyleItalic, "font1", "cmbFont(1)", TextKind::ListEntry, 1},
+    {UiText::StyleBold, "font1", "cmbFont(1)", TextKind::ListEntry, 2},
+    {UiText::StyleBoldItalic, "font1", "cmbFont(1)", TextKind::ListEntry, 3},
+    {UiText::ChooserTip, "frmLang", "lfff", TextKind::Balloon},
+    {UiText::CopyTip, "Dialog1", "Command1", TextKind::ToolTip},
+    {UiText::VoicesHeading, "Dialog1", "Label5", TextKind::Caption},
+    {UiText::ActionHeading, "Dialog1", "lblActives", TextKind::Caption},
+    {UiText::SpeakAloud, "Dialog1", "optVoice", TextKind::Caption},
+    {UiText::RecordToFile, "Dialog1", "optRecord", TextKind::Caption},
+    {UiText::FileNameHeading, "Dialog1", "lblFileName", TextKind::Caption},
+    {UiText::PitchHeading, "Dialog1", "Label2", TextKind::Caption},
+    {UiText::SpeedHeading, "Dialog1", "Label3", TextKind::Caption},
+};
+
 QStringList furtherKeys()
 {
     QStringList keys;
@@ -95,6 +141,37 @@ bool setCaption(QWidget* form, const char* control, const QString& text)
     return false;
 }
 
+void setBalloonText(QWidget* form, const QString& control, const QString& text)
+{
+    for (BalloonTip* tip : form->findChildren<BalloonTip*>())
+        if (tip->control() && tip->control()->objectName() == control)
+            tip->setText(balloonText(text));
+}
+
+void putText(QWidget* form, const TextPlace& place, const QString& text)
+{
+    const QString name = QLatin1String(place.control);
+    switch (place.kind) {
+    case TextKind::Caption:
+        setCaption(form, place.control, text);
+        break;
+    case TextKind::Version:
+        setCaption(form, place.control, QString(text).arg(versionText()));
+        break;
+    case TextKind::ToolTip:
+        if (auto* control = form->findChild<QWidget*>(name))
+            control->setToolTip(text);
+        break;
+    case TextKind::Balloon:
+        setBalloonText(form, name, text);
+        break;
+    case TextKind::ListEntry:
+        if (auto* list = form->findChild<QComboBox*>(name); list && place.entry < list->count())
+            list->setItemText(place.entry, text);
+        break;
+    }
+}
+
 } // namespace
 
 LanguagePass::LanguagePass(FormRegistry& forms, QString defaultModulePath)
@@ -107,6 +184,8 @@ void LanguagePass::ApplyLanguage()
     const QString languagePath = m_hooks.languagePath ? m_hooks.languagePath() : QString();
     const LanguageBatch texts(languagePath, m_defaultModulePath, QStringLiteral("L1"), furtherKeys());
     m_qtTranslations.use(texts.locale());
+    // Windows made by this pass take their messages and tips from the same module.
+    m_texts = texts.texts();
 
     for (const CaptionPlace& place : kCaptionPlaces) {
         // Touching a window that does not exist yet creates it, hidden, with its load step.
@@ -114,6 +193,11 @@ void LanguagePass::ApplyLanguage()
         if (form)
             setCaption(form, place.control, texts.text(QLatin1String(place.key)));
     }
+    for (const TextPlace& place : kTextPlaces)
+        if (QWidget* form = m_forms.touch(QLatin1String(place.form)))
+            putText(form, place, m_texts.text(place.text));
+    if (auto* chooser = qobject_cast<LanguageChooser*>(m_forms.existing(QStringLiteral("frmLang"))))
+        chooser->nameRows();
     nameUncaptionedControls(m_forms, texts);
     if (m_hooks.aboutViewShown && m_hooks.aboutViewShown() && m_hooks.setMainTitle)
         m_hooks.setMainTitle(texts.text(QStringLiteral("L45")));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "lang/InterfaceTexts.h"
 #include "lang/QtTranslations.h"
 
 #include <QString>
@@ -32,12 +33,15 @@ public:
     void ApplyLanguage();
 
     const QString& defaultModulePath() const { return m_defaultModulePath; }
+    // The messages, tips and fixed labels of the module the last pass read.
+    const InterfaceTexts& texts() const { return m_texts; }
 
 private:
     FormRegistry& m_forms;
     QString m_defaultModulePath;
     MainWindowHooks m_hooks;
     QtTranslations m_qtTranslations;
+    InterfaceTexts m_texts;
 };
 
 } // namespace rubai

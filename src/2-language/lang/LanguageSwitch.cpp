@@ -8,26 +8,17 @@
 #include "profile/SettingsFile.h"
 
 namespace rubai {
-namespace {
-
-QString lineBreakInNameMessage()
-{
-    return QStringLiteral("Имя файла этого языкового модуля содержит перевод строки,\r\n"
-                          "и его нельзя сохранить в настройках.\r\n"
-                          "Переименуйте файл и выберите модуль снова.");
-}
-
-} // namespace
 
 bool switchInterfaceLanguage(AppContext& context, QWidget* parent, const QString& modulePath)
 {
     if (!ProfileFile::isOneLine(modulePath)) {
-        context.platform.messageBox(parent, lineBreakInNameMessage(), QString(), MessageIcon::Exclamation);
+        context.platform.messageBox(parent, uiText(context, UiText::ModuleNameBroken), QString(),
+                                    MessageIcon::Exclamation);
         return false;
     }
     const SettingsFile settings(context.folders);
     if (!settings.writeLanguage(modulePath))
-        context.platform.messageBox(parent, settingsNotSavedMessage(settings.path()), QString(),
+        context.platform.messageBox(parent, uiText(context, UiText::SettingsNotSaved).arg(settings.path()), QString(),
                                     MessageIcon::Exclamation);
     context.language->setLanguagePath(modulePath);
     context.language->ApplyLanguage();

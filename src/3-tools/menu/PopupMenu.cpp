@@ -15,13 +15,6 @@ namespace {
 constexpr quint32 kRadioCheck = 0x200;
 constexpr quint32 kChecked = 0x8;
 
-QString aboutModulesMessage()
-{
-    return QStringLiteral("Языковые модули - файлы с расширением <lng>.\r\n"
-                          "В них содержатся метки и текст на разных языках,\r\n"
-                          "Вы можете переводить их на любой язык...\r\n"
-                          "Приятного Вам чтения.");
-}
 
 // Gives an item of the language submenu its menu flags.
 void setFlags(QAction* action, quint32 flags, QActionGroup* radioGroup)
@@ -66,7 +59,8 @@ PopupMenu::PopupMenu(AppContext& context, CommandTable& commands, QWidget* windo
     // from the second choice on.
     m_commands.define(Operation::AboutModules, [this] {
         if (LanguageItemFlags[2] == 0)
-            m_context.platform.messageBox(m_window, aboutModulesMessage(), QStringLiteral("От авторов..."),
+            m_context.platform.messageBox(m_window, uiText(m_context, UiText::AboutModules),
+                                          uiText(m_context, UiText::AboutModulesTitle),
                                           MessageIcon::Information);
         LanguageItemFlags[2] = 0;
     });

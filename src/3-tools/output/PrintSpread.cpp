@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/PrintSpread.h"
 
+#include "lang/InterfaceLanguage.h"
+
 #include "book/Reader.h"
 #include "platform/AppContext.h"
 #include "platform/Platform.h"
@@ -73,10 +75,8 @@ void keepMargins(QPrinter& printer)
 void messageNoPrinter(AppContext& context, QWidget* parent, const QString& printerName)
 {
     context.platform.messageBox(parent,
-                                QStringLiteral("Печать не удалась: принтер ") +
-                                    (printerName.isEmpty() ? QStringLiteral("не найден.")
-                                                           : QStringLiteral("«") + printerName +
-                                                                 QStringLiteral("» не принимает задание.")),
+                                printerName.isEmpty() ? uiText(context, UiText::PrinterMissing)
+                                                      : uiText(context, UiText::PrinterRefused).arg(printerName),
                                 QString(), MessageIcon::Exclamation);
 }
 
@@ -137,7 +137,7 @@ PrintOutcome PrintSpread(AppContext& context, QWidget* parent)
         for (const PrintedLine& line : lines)
             sheets.write(line);
     }
-    context.platform.messageBox(parent, QStringLiteral("Page sent to printer."), QString());
+    context.platform.messageBox(parent, uiText(context, UiText::PageSentToPrinter), QString());
     if (!painter.end()) {
         messageNoPrinter(context, parent, printer.printerName());
         return PrintOutcome::Failed;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/TextSave.h"
 
+#include "lang/InterfaceLanguage.h"
+
 #include "profile/WholeFile.h"
 
 #include "book/Reader.h"
@@ -14,7 +16,6 @@
 namespace rubai {
 namespace {
 
-const QString kAllFiles = QStringLiteral("Все файлы (*.*)");
 
 // The one save procedure: the save dialog, ".txt" appended, the text written as UTF-8.
 // The dialog cannot ask about a file that already exists, since the file written is not the
@@ -27,7 +28,8 @@ SaveOutcome saveText(AppContext& context, QWidget* parent, const QString& title,
 {
     SaveFileRequest request;
     request.title = title;
-    request.filter = firstFilter + QStringLiteral(";;") + kAllFiles;
+    request.filter = firstFilter + QStringLiteral(";;") + uiText(context, UiText::AllFilesFilter) +
+                     QStringLiteral(" (*.*)");
     request.confirmOverwrite = false; // the file written is not the one chosen, see below
     const std::optional<QString> chosen = context.platform.saveFileName(parent, request);
     if (!chosen)
@@ -36,41 +38,44 @@ SaveOutcome saveText(AppContext& context, QWidget* parent, const QString& title,
     const QString path = savedFilePath(*chosen);
     if (QFileInfo::exists(path) &&
         !context.platform.askYesNo(parent,
-                                   QStringLiteral("Файл\r\n") + path +
-                                       QStringLiteral("\r\nуже существует. Заменить его?"),
-                                   title))
+                                   uiText(context, UiText::ReplaceQuestion).arg(path), title))
         return SaveOutcome::Cancelled;
     QSaveFile file(path);
     const QByteArray bytes = text.toUtf8();
     if (openWhole(file) && file.write(bytes) == bytes.size() && commitWhole(file))
         return SaveOutcome::Saved;
     context.platform.messageBox(parent,
-                                QStringLiteral("Не удалось сохранить файл\r\n") + path + QStringLiteral("\r\n\r\n") +
-                                    file.errorString(),
+                                uiText(context, UiText::SaveFailed).arg(path, file.errorString()),
                                 QString(), MessageIcon::Exclamation);
     return SaveOutcome::Failed;
 }
 
-const QString kTextFiles = QStringLiteral("Текстовые файлы (*.txt)");
+QString textFiles(const AppContext& context, UiText name)
+{
+    return uiText(context, name) + QStringLiteral(" (*.txt)");
+}
 
 } // namespace
 
 SaveOutcome SaveSpreadText(AppContext& context, QWidget* parent)
 {
     const Reader& reader = *context.reader;
-    return saveText(context, parent, QStringLiteral("Сохранение Рубаи в файл..."), kTextFiles,
+    return saveText(context, parent, uiText(context, UiText::SaveSpreadTitle),
+                    textFiles(context, UiText::TextFilesFilter),
                     spreadFileText(reader.shownLeftPage(), reader.leftPageText(), reader.rightPageText()));
 }
 
 SaveOutcome SaveSearchResults(AppContext& context, QWidget* parent, const QString& transcript)
 {
-    return saveText(context, parent, QStringLiteral("Сохранение результатов поиска в файл..."), kTextFiles,
+    return saveText(context, parent, uiText(context, UiText::SaveSearchTitle),
+                    textFiles(context, UiText::TextFilesFilter),
                     transcriptFileText(transcript));
 }
 
 SaveOutcome SaveRangeText(AppContext& context, QWidget* parent, const QString& transcript)
 {
-    return saveText(context, parent, QStringLiteral("Сохранение страниц..."), QStringLiteral("Text (*.txt)"),
+    return saveText(context, parent, uiText(context, UiText::SaveRangeTitle),
+                    textFiles(context, UiText::RangeFilesFilter),
                     transcriptFileText(transcript));
 }
 

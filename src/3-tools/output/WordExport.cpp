@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/WordExport.h"
 
+#include "lang/InterfaceLanguage.h"
+
 #include "book/Reader.h"
 #include "output/PrintSpread.h"
 #include "platform/AppContext.h"
@@ -85,7 +87,7 @@ QString ExportSpreadToWord(AppContext& context, QWidget* parent)
     QTextDocumentWriter writer(path, QByteArrayLiteral("odf"));
     if (!QDir().mkpath(folder) || !writer.write(&document)) {
         context.platform.messageBox(parent,
-                                    QStringLiteral("Не удалось записать документ\r\n") + path +
+                                    uiText(context, UiText::ExportFailed).arg(path) +
                                         (writer.device() ? QStringLiteral("\r\n\r\n") + writer.device()->errorString()
                                                          : QString()),
                                     QString(), MessageIcon::Exclamation);
@@ -93,8 +95,7 @@ QString ExportSpreadToWord(AppContext& context, QWidget* parent)
     }
     if (!context.platform.openExternal(path))
         context.platform.messageBox(parent,
-                                    QStringLiteral("Документ записан:\r\n") + path +
-                                        QStringLiteral("\r\n\r\nНи одна программа не смогла его открыть."),
+                                    uiText(context, UiText::ExportNotOpened).arg(path),
                                     QString(), MessageIcon::Information);
     return path;
 }

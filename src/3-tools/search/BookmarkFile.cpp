@@ -142,8 +142,8 @@ std::optional<QString> writeBookmarkFile(const QString& path, const QStringList&
     const BookmarkWriteStep& step = write ? write : BookmarkWriteStep(writeWhole);
     for (const QString& bookmark : bookmarks) {
         if (!step(file, bookmarkFileBytes({bookmark}))) {
-            const QString reason = file.error() != QFileDevice::NoError ? file.errorString()
-                                                                        : QStringLiteral("запись прервана");
+            // Empty when the write was stopped without a system error: the caller words it.
+            const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : QString();
             file.cancelWriting();
             return reason;
         }

@@ -23,13 +23,13 @@ namespace {
 
 enum class Moment { WhileRunning, ProgramEnding };
 
-QString notSavedMessage(const QString& path, const QString& reason, Moment moment)
+QString notSavedMessage(const AppContext& context, const QString& path, const QString& reason, Moment moment)
 {
-    QString text = QStringLiteral("Не удалось сохранить закладки в файл\r\n") + path + QStringLiteral("\r\n\r\n") + reason;
+    // A write cut short by the program itself has no system reason to hand on.
+    const QString why = reason.isEmpty() ? uiText(context, UiText::BookmarksWriteStopped) : reason;
+    QString text = uiText(context, UiText::BookmarksNotSaved).arg(path, why);
     if (moment == Moment::WhileRunning)
-        text += QStringLiteral("\r\n\r\nЗакладки остаются в списке, пока программа открыта, "
-                               "и будут записаны снова при следующем изменении, при закрытии окна закладок "
-                               "и при выходе из программы.");
+        text += QStringLiteral("\r\n\r\n") + uiText(context, UiText::BookmarksKept);
     return text;
 }
 
@@ -122,7 +122,7 @@ bool BookmarksDialog::SaveBookmarks()
     m_unsaved = failure.has_value();
     if (failure)
         m_context.platform.messageBox(isVisible() ? this : parentWidget(),
-                                      notSavedMessage(path, *failure, Moment::WhileRunning), QString(),
+                                      notSavedMessage(m_context, path, *failure, Moment::WhileRunning), QString(),
                                       MessageIcon::Exclamation);
     return !failure;
 }
@@ -133,7 +133,7 @@ void BookmarksDialog::saveBeforeExit()
         return; // every change has reached the file already
     const QString path = bookmarkFilePath(m_context.folders.bookmarks);
     if (const std::optional<QString> failure = writeBookmarkFile(path, bookmarks()))
-        m_context.platform.messageBox(parentWidget(), notSavedMessage(path, *failure, Moment::ProgramEnding),
+        m_context.platform.messageBox(parentWidget(), notSavedMessage(m_context, path, *failure, Moment::ProgramEnding),
                                       QString(), MessageIcon::Exclamation);
     else
         m_unsaved = false;

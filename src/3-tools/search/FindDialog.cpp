@@ -27,8 +27,6 @@
 namespace rubai {
 namespace {
 
-const QString kTip = QStringLiteral("Tarvil - Рубаи\r\nВведите слово или фразу для поиска,\r\n"
-                                    "и нажмите <Найти>...");
 
 // The model keeps each hit line as stored; only its picture on screen loses the line breaks.
 class HitLineDelegate final : public QStyledItemDelegate
@@ -116,7 +114,8 @@ void FindDialog::Form_Load()
         m_context.language->ApplyLanguage();
     m_context.tooltips.InitTooltips(4);
     m_context.tooltips.CreateTooltipWindow(this, true);
-    m_context.tooltips.AddTooltip(lstFound, kTip, kTipBackground, kTipText, 400, 500, 2000, false);
+    m_context.tooltips.AddTooltip(lstFound, balloonText(uiText(m_context, UiText::SearchTip)), kTipBackground,
+                                  kTipText, 400, 500, 2000, false);
     m_hitLines->setStringList({});
 }
 
@@ -128,7 +127,7 @@ void FindDialog::cmdFind_Click()
 
     const QString query = txtFind->text(); // as typed: blanks count
     if (query.isEmpty()) {
-        m_context.platform.messageBox(this, QStringLiteral("Nothing to find!"), QString());
+        m_context.platform.messageBox(this, uiText(m_context, UiText::NothingToFind), QString());
         return;
     }
     SearchOutcome outcome = m_search.find(query, chkReg->isChecked());

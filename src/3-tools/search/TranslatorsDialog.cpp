@@ -17,8 +17,6 @@
 namespace rubai {
 namespace {
 
-const QString kTip = QStringLiteral("Tarvil - Рубаи\r\nВыберите автора перевода,\r\n"
-                                    "и кликните левой кнопкой мыши по строке...");
 
 } // namespace
 
@@ -34,7 +32,7 @@ TranslatorsDialog::TranslatorsDialog(AppContext& context, QWidget* parent)
     // It moves the book: where the screen has room it opens beside it, not over the pages.
     openBesideOwner(this);
 
-    Label1 = placed(new QLabel(QStringLiteral("Использованы переводы следующих авторов:"), this), "Label1", 0, 0,
+    Label1 = placed(new QLabel(uiText(m_context, UiText::TranslatorsHeading), this), "Label1", 0, 0,
                     3855, 735);
     Label1->setFont(QFont(serifFaceName(), 12, QFont::Normal, true));
     Label1->setWordWrap(true);
@@ -62,7 +60,8 @@ void TranslatorsDialog::Form_Load()
     m_context.language->ApplyLanguage();
     m_context.tooltips.InitTooltips(4);
     m_context.tooltips.CreateTooltipWindow(this, true);
-    m_context.tooltips.AddTooltip(lstOgl, kTip, kTipBackground, kTipText, 400, 500, 2000, false);
+    m_context.tooltips.AddTooltip(lstOgl, balloonText(uiText(m_context, UiText::TranslatorsTip)), kTipBackground,
+                                  kTipText, 400, 500, 2000, false);
 }
 
 void TranslatorsDialog::GoToTranslator()

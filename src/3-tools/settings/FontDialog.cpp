@@ -76,7 +76,8 @@ void FontDialog::createControls()
     cmbFont[0] = placed(new QComboBox(this), "cmbFont(0)", 240, 240, 2775, 315);
     cmbFont[1] = placed(new QComboBox(this), "cmbFont(1)", 3240, 240, 1455, 315);
     cmbFont[2] = placed(new QComboBox(this), "cmbFont(2)", 4920, 240, 975, 315);
-    cmbFont[1]->addItems(fontStyleNames());
+    for (const UiText style : {UiText::StyleRegular, UiText::StyleItalic, UiText::StyleBold, UiText::StyleBoldItalic})
+        cmbFont[1]->addItem(uiText(m_context, style));
     cmbFont[2]->addItems(fontSizeChoices());
     for (QComboBox* box : cmbFont)
         box->setCurrentIndex(-1); // before the handlers are connected: no choice made yet
@@ -145,7 +146,7 @@ void FontDialog::Form_Load()
     }
     selectEntry(cmbFont[0], paneFont.family());
     txtPreview->setText(kSampleText);
-    selectEntry(cmbFont[1], fontStyleName({paneFont.bold(), paneFont.italic()}));
+    cmbFont[1]->setCurrentIndex(fontStyleIndex({paneFont.bold(), paneFont.italic()}));
     changeSample([&](QFont& f) {
         f.setBold(paneFont.bold());
         f.setItalic(paneFont.italic());
@@ -191,7 +192,7 @@ void FontDialog::cmbFont_Click(int index)
         changeSample([this](QFont& f) { f.setFamily(cmbFont[0]->currentText()); });
         break;
     case 1:
-        if (const auto style = fontStyleFromName(cmbFont[1]->currentText()))
+        if (const auto style = fontStyleAt(cmbFont[1]->currentIndex()))
             changeSample([&](QFont& f) {
                 f.setBold(style->bold);
                 f.setItalic(style->italic);
@@ -247,7 +248,7 @@ void FontDialog::cmdFontApply_Click()
     if (!cmbFont[0]->currentText().isEmpty())
         for (QLabel* page : pages)
             changeFont(page, [this](QFont& f) { f.setFamily(cmbFont[0]->currentText()); });
-    if (const auto style = fontStyleFromName(cmbFont[1]->currentText()))
+    if (const auto style = fontStyleAt(cmbFont[1]->currentIndex()))
         for (QLabel* label : all)
             changeFont(label, [&](QFont& f) {
                 f.setBold(style->bold);
@@ -269,14 +270,15 @@ void FontDialog::cmdFontApply_Click()
         });
     cmdFontApply->setEnabled(false);
     if (!SaveFontDefaults())
-        m_context.platform.messageBox(this, settingsNotSavedMessage(SettingsFile(m_context.folders).path()),
-                                      QString(), MessageIcon::Exclamation);
+        m_context.platform.messageBox(
+            this, uiText(m_context, UiText::SettingsNotSaved).arg(SettingsFile(m_context.folders).path()), QString(),
+            MessageIcon::Exclamation);
 }
 
 void FontDialog::cmdFontOriginal_Click()
 {
     selectEntry(cmbFont[0], textFaceName());
-    selectEntry(cmbFont[1], QStringLiteral("Bold"));
+    cmbFont[1]->setCurrentIndex(fontStyleIndex({true, false}));
     selectEntry(cmbFont[2], QStringLiteral("14"));
     chkStrikethru->setChecked(false);
     chkUnderline->setChecked(false);

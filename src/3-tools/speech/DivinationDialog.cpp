@@ -32,7 +32,6 @@
 namespace rubai {
 namespace {
 
-const QString kNoEngines = QStringLiteral("Установленные голосовые движки");
 
 BarState barState(const QScrollBar* bar)
 {
@@ -46,10 +45,10 @@ void setBarState(QScrollBar* bar, const BarState& state)
     bar->setPageStep(barPageStep(state));
 }
 
-QString notWrittenMessage(const QString& file, const QString& why)
+QString notWrittenMessage(const AppContext& context, const QString& file, const QString& why)
 {
-    return QStringLiteral("Не удалось записать файл\r\n") + QDir::toNativeSeparators(file) +
-           QStringLiteral("\r\n") + why;
+    const QString reason = why.isEmpty() ? uiText(context, UiText::RecordTooLong) : why;
+    return uiText(context, UiText::RecordFailed).arg(QDir::toNativeSeparators(file), reason);
 }
 
 } // namespace
@@ -78,10 +77,9 @@ DivinationDialog::~DivinationDialog() = default;
 
 void DivinationDialog::createControls()
 {
-    const auto label = [this](const char* name, const char* text, int left, int top, int width,
-                              int height, bool bold) {
-        auto* control =
-            placed(new QLabel(QString::fromUtf8(text), this), name, left, top, width, height);
+    const auto label = [this](const char* name, UiText text, int left, int top, int width, int height,
+                              bool bold) {
+        auto* control = placed(new QLabel(uiText(m_context, text), this), name, left, top, width, height);
         control->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if (bold)
             changeFont(control, [](QFont& f) { f.setBold(true); });
@@ -109,27 +107,27 @@ void DivinationDialog::createControls()
     sp = button("sp", "Читать", 1680);
     ext = button("ext", "&Выход", 3120);
     Command1 = button("Command1", "Копировать", 4680);
-    Command1->setToolTip(QStringLiteral("Copy to clipboard"));
+    Command1->setToolTip(uiText(m_context, UiText::CopyTip));
 
-    Label5 = label("Label5", "Установленные голосовые движки:", 120, 3480, 5700, 435, true);
+    Label5 = label("Label5", UiText::VoicesHeading, 120, 3480, 5700, 435, true);
     // Made editable, with its built-in text, at the first showing (see prepareFirstShowing).
     lstEngine = placed(new QComboBox(this), "lstEngine", 240, 3720, 5655, 315);
 
-    lblActives = label("lblActives", "Действие:", 120, 4080, 945, 195, true);
-    optVoice = placed(new QRadioButton(QStringLiteral("Проговаривать текст"), this), "optVoice",
+    lblActives = label("lblActives", UiText::ActionHeading, 120, 4080, 945, 195, true);
+    optVoice = placed(new QRadioButton(uiText(m_context, UiText::SpeakAloud), this), "optVoice",
                       120, 4380, 1995, 255);
-    optRecord = placed(new QRadioButton(QStringLiteral("Записывать в файл"), this), "optRecord",
+    optRecord = placed(new QRadioButton(uiText(m_context, UiText::RecordToFile), this), "optRecord",
                        120, 4740, 1875, 255);
     optVoice->setChecked(true);
 
-    lblFileName = label("lblFileName", "Имя файла:", 120, 5220, 900, 195, false);
+    lblFileName = label("lblFileName", UiText::FileNameHeading, 120, 5220, 900, 195, false);
     txtFileName = placed(new QLineEdit(this), "txtFileName", 1080, 5160, 4875, 315);
 
     // The bars hold espeak-ng's own pitch and speed and start at its ordinary voice, so a
     // reader who never touches them hears the voice as espeak-ng speaks by itself.
-    Label2 = label("Label2", "Тембр", 120, 5640, 585, 195, true);
+    Label2 = label("Label2", UiText::PitchHeading, 120, 5640, 585, 195, true);
     hscPitch = placed(new QScrollBar(Qt::Horizontal, this), "hscPitch", 0, 5880, 5955, 255);
-    Label3 = label("Label3", "Скорость", 120, 6120, 855, 195, true);
+    Label3 = label("Label3", UiText::SpeedHeading, 120, 6120, 855, 195, true);
     hscSpeed = placed(new QScrollBar(Qt::Horizontal, this), "hscSpeed", 0, 6360, 5955, 255);
     for (QScrollBar* bar : {hscPitch, hscSpeed}) {
         bar->setSingleStep(1);
@@ -196,7 +194,7 @@ void DivinationDialog::prepareFirstShowing()
     // draw, the language pass and the buttons touch none of it.
     lstEngine->setEditable(true);
     lstEngine->setInsertPolicy(QComboBox::NoInsert);
-    lstEngine->setEditText(kNoEngines);
+    lstEngine->setEditText(uiText(m_context, UiText::NoVoices));
     nameEditableList(lstEngine);
     fillEngineList();
 
@@ -291,7 +289,7 @@ void DivinationDialog::readingFinished(const ReadingOutcome& outcome)
     // The reader asked for a file: one that could not be written is said so. Everything else
     // (no engine, no voice, no sound device) ends without a word.
     if (outcome.end == ReadingOutcome::End::NotWritten)
-        m_context.platform.messageBox(this, notWrittenMessage(outcome.reading.file, outcome.error),
+        m_context.platform.messageBox(this, notWrittenMessage(m_context, outcome.reading.file, outcome.error),
                                       QString(), MessageIcon::Exclamation);
 }
 

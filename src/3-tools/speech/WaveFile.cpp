@@ -79,7 +79,7 @@ bool WaveFile::append(const std::int16_t* samples, qsizetype count)
 {
     const qint64 bytes = qint64(count) * 2;
     if (m_dataBytes + bytes > kLargestData)
-        return fail(QStringLiteral("more than a wave file can hold"));
+        return fail(QString());
     qint64 written = 0;
     if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
         written = m_file.write(reinterpret_cast<const char*>(samples), bytes);

@@ -11,7 +11,8 @@ namespace rubai {
 // the header when it is finished. The samples go into a temporary file beside the wave file,
 // which takes the wave file's name only when it is finished: until then a file already there
 // stays as it was, and a recording cut short or failed leaves it so. Every step says whether
-// it worked, and errorString() why not.
+// it worked, and errorString() why not: the system's reason, or nothing when the recording
+// would outgrow what a wave file can hold (the window says that in the reader's language).
 class WaveFile final
 {
 public:

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/AboutView.h"
 
+#include "lang/InterfaceLanguage.h"
+
 #include "book/RubaiStore.h"
 #include "platform/AppContext.h"
 #include "platform/Platform.h"
@@ -54,10 +56,9 @@ void AboutView::fill(int eofId)
 {
     // Every id here lies inside the book, so a miss is a broken build: show nothing then.
     const auto storeText = [this, eofId](int offset) { return m_context.store.StoreText(eofId + offset).value_or(QString()); };
-    lblVersion->setText(QStringLiteral("Версия: ") + QString::number(kVersionMajor) + QLatin1Char('.') +
-                        QString::number(kVersionMinor));
+    lblVersion->setText(uiText(m_context, UiText::VersionLabel).arg(versionText()));
     lblAbout->setText(productName());
-    lblHistory->setText(programDescription());
+    lblHistory->setText(uiText(m_context, UiText::AboutDescription));
     lblabou->setText(storeText(store_offset::Credits));
     lblWeb->setText(storeText(store_offset::WebLink));
     lblZak->setText(storeText(store_offset::FirstAboutText));

@@ -55,6 +55,7 @@ public:
     void setLanguagePath(const QString& path) override;
     const QString& defaultModulePath() const override { return m_languagePass.defaultModulePath(); }
     void BuildPopupMenu() override;
+    const InterfaceTexts& texts() const override { return m_languagePass.texts(); }
 
     bool aboutViewShown() const;
 

@@ -54,12 +54,8 @@ void OpenBook::defineCommands()
         const QString& help = m_context.folders.helpFile;
         if (m_context.platform.openExternal(help))
             return;
-        const QString why = QFileInfo::exists(help)
-                                ? QStringLiteral("Ни одна программа не смогла его открыть.")
-                                : QStringLiteral("Нет ни файла, ни программы, которая его покажет.");
-        m_context.platform.messageBox(this,
-                                      QStringLiteral("Не удалось открыть файл справки:\r\n") + help +
-                                          QStringLiteral("\r\n\r\n") + why,
+        const QString why = uiText(m_context, QFileInfo::exists(help) ? UiText::HelpNoProgram : UiText::HelpMissing);
+        m_context.platform.messageBox(this, uiText(m_context, UiText::HelpNotOpened).arg(help, why),
                                       QString(), MessageIcon::Exclamation);
     });
     m_commands.define(Op::CopySpread, [this] {

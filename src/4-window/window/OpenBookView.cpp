@@ -37,9 +37,9 @@ void OpenBook::createBookView()
                                 Qt::AlignRight | Qt::AlignTop, pageFont);
     LblExit = label<ClickLabel>(imgopenbook, "LblExit", {9240, 2760, 735, 1935},
                                 Qt::AlignLeft | Qt::AlignTop);
-    LblBack->setToolTip(QStringLiteral("Предыдущее"));
-    LblNext->setToolTip(QStringLiteral("Следующее"));
-    LblExit->setToolTip(QStringLiteral("Выход"));
+    LblBack->setToolTip(uiText(m_context, UiText::PreviousTip));
+    LblNext->setToolTip(uiText(m_context, UiText::NextTip));
+    LblExit->setToolTip(uiText(m_context, UiText::ExitTip));
     for (QWidget* clickable : {static_cast<QWidget*>(LblBack), static_cast<QWidget*>(LblNext),
                                static_cast<QWidget*>(LblExit)})
         clickable->setCursor(linkPointer());

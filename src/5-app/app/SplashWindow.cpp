@@ -13,11 +13,7 @@
 
 namespace rubai {
 
-QString splashTipText()
-{
-    return productName() + QStringLiteral("\r\nКликните левой кнопкой мыши,\r\n"
-                                          "или нажмите ESC для продолжения...");
-}
+QString splashTipText(const QString& advice) { return productName() + QStringLiteral("\r\n") + advice; }
 
 namespace {
 
@@ -39,8 +35,8 @@ QPixmap splashPicture(qreal devicePixelRatio)
 
 } // namespace
 
-SplashWindow::SplashWindow(Tooltips& tooltips, std::function<void()> openMainWindow)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_tooltips(tooltips),
+SplashWindow::SplashWindow(Tooltips& tooltips, QString tipText, std::function<void()> openMainWindow)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_tooltips(tooltips), m_tipText(std::move(tipText)),
       m_openMainWindow(std::move(openMainWindow))
 {
     setObjectName(QStringLiteral("book"));
@@ -64,7 +60,7 @@ void SplashWindow::Form_Load()
     pic->move(0, 0);
     m_tooltips.InitTooltips(4);
     m_tooltips.CreateTooltipWindow(this, true);
-    m_tooltips.AddTooltip(pic, splashTipText(), kTipBackground, kTipText, 400, 500, 2000, false);
+    m_tooltips.AddTooltip(pic, splashTipText(m_tipText), kTipBackground, kTipText, 400, 500, 2000, false);
     // The window holds the focus, so a screen reader reads the tip's advice from it.
     setAccessibleDescription(pic->accessibleDescription());
 }

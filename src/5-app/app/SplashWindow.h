@@ -19,7 +19,8 @@ class SplashWindow final : public QWidget
     Q_DISABLE_COPY_MOVE(SplashWindow)
 
 public:
-    SplashWindow(Tooltips& tooltips, std::function<void()> openMainWindow);
+    // tipText: the advice of its balloon tip, in the reader's language.
+    SplashWindow(Tooltips& tooltips, QString tipText, std::function<void()> openMainWindow);
 
     // The picture as it shows on the black ground of its box; null if it could not be read.
     QImage shownPicture() const;
@@ -33,12 +34,13 @@ private:
     void closeAndOpenBook();
 
     Tooltips& m_tooltips;
+    QString m_tipText;
     std::function<void()> m_openMainWindow;
     QLabel* pic = nullptr;
     bool m_closing = false;
 };
 
-// The text of the splash's balloon tip.
-QString splashTipText();
+// The text of the splash's balloon tip: the product's name over the advice.
+QString splashTipText(const QString& advice);
 
 } // namespace rubai

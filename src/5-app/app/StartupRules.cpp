@@ -32,9 +32,9 @@ std::pair<int, int> systemVersionFrom(const QString& versionText)
     return {number(0), number(1)};
 }
 
-Refusal alreadyRunningMessage()
+Refusal alreadyRunningMessage(const InterfaceTexts& texts)
 {
-    return {QStringLiteral("Error..."), QStringLiteral("Programm already started!!!\r\n:-(")};
+    return {texts.text(UiText::AlreadyRunningTitle), texts.text(UiText::AlreadyRunning)};
 }
 
 QStringList shippedModuleNames()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "lang/InterfaceTexts.h"
 #include "platform/ReaderFolders.h"
 
 #include <QString>
@@ -22,8 +23,8 @@ std::optional<Refusal> refusalForSystemVersion(int major, int minor);
 // Major and minor version of the running system from its version text ("6.1.0-18-amd64").
 std::pair<int, int> systemVersionFrom(const QString& versionText);
 
-// The message a second copy shows before it ends.
-Refusal alreadyRunningMessage();
+// The message a second copy shows before it ends, in the reader's language.
+Refusal alreadyRunningMessage(const InterfaceTexts& texts);
 
 // The language modules start-up moves from beside the program into its language folder,
 // in the order they are copied.

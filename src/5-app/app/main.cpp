@@ -6,16 +6,19 @@
 #include "app/SplashWindow.h"
 #include "app/StartupRules.h"
 #include "book/RubaiStore.h"
+#include "lang/LanguageAtStart.h"
 #include "platform/AppContext.h"
 #include "platform/ProductIdentity.h"
 #include "platform/QtPlatform.h"
 #include "platform/ReaderFolders.h"
+#include "profile/SettingsFile.h"
 #include "widgets/TextFace.h"
 #include "widgets/Tooltips.h"
 #include "window/OpenBook.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLocale>
 #include <QSysInfo>
 
 #include <memory>
@@ -39,6 +42,13 @@ int main(int argc, char** argv)
     // 2.
     const auto [major, minor] = systemVersionFrom(QSysInfo::kernelVersion());
 
+    // The windows before the book speak the reader's language too.
+    const QStringList desktopLanguages = QLocale::system().uiLanguages();
+    const QString defaultModule = DefaultModulePath(context.folders.languages);
+    const auto startTexts = [&] {
+        return textsOfModule(moduleAtStart(context.folders, desktopLanguages), defaultModule);
+    };
+
     const InstanceLock instanceLock(programTitle());
     std::unique_ptr<OpenBook> book;
     std::unique_ptr<InstanceListener> listener;
@@ -49,7 +59,7 @@ int main(int argc, char** argv)
         // to show itself (once it listens) and end.
         const bool anotherStarting = !instanceLock.isHeld();
         if (FindRunningInstance(programTitle()) || anotherStarting) {
-            const Refusal message = alreadyRunningMessage();
+            const Refusal message = alreadyRunningMessage(startTexts());
             platform.messageBox(nullptr, message.text, message.title, MessageIcon::Information);
             return 0;
         }
@@ -62,9 +72,11 @@ int main(int argc, char** argv)
         // process: nothing is installed on the reader's system and no window opens.
         installSupportFiles(context.folders);
         registerTextFace();
+        // A first start opens in the desktop's language, and keeps it.
+        rememberDesktopLanguage(context.folders, desktopLanguages);
 
         // 10.
-        auto* splash = new SplashWindow(tooltips, [&] {
+        auto* splash = new SplashWindow(tooltips, startTexts().text(UiText::SplashTip), [&] {
             book = std::make_unique<OpenBook>(context);
             book->show();
             // From now on a second copy finds this one.
@@ -78,7 +90,7 @@ int main(int argc, char** argv)
         splash->activateWindow();
         splash->setFocus();
     } catch (const std::exception&) {
-        const Refusal message = alreadyRunningMessage();
+        const Refusal message = alreadyRunningMessage(startTexts());
         platform.messageBox(nullptr, message.text, message.title, MessageIcon::Information);
         return 0;
     }

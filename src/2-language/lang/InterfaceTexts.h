@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The interface's texts beyond the window captions L1 ... L57: messages, tips and the fixed
+// labels of the dialogs, from section [Texts] of a module. A module without one of them
+// (or with it empty) shows the program's own text, so older modules keep working as they did.
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace rubai {
+
+class ProfileSnapshot;
+
+// One text each, named by what it says.
+enum class UiText {
+    // the help file
+    HelpNotOpened,
+    HelpNoProgram,
+    HelpMissing,
+    // saving text files
+    SaveSpreadTitle,
+    SaveSearchTitle,
+    SaveRangeTitle,
+    TextFilesFilter,
+    RangeFilesFilter,
+    AllFilesFilter,
+    ReplaceQuestion,
+    SaveFailed,
+    // bookmarks
+    BookmarksNotSaved,
+    BookmarksKept,
+    BookmarksWriteStopped,
+    // export, recording, printing, settings
+    ExportFailed,
+    ExportNotOpened,
+    RecordFailed,
+    RecordTooLong,
+    PrinterMissing,
+    PrinterRefused,
+    PageSentToPrinter,
+    SettingsNotSaved,
+    // languages
+    ModuleNameBroken,
+    NoModulesTitle,
+    NoModules,
+    ModuleAuthor,
+    UnnamedModule,
+    UnknownAuthors,
+    AboutModulesTitle,
+    AboutModules,
+    // start and search
+    AlreadyRunningTitle,
+    AlreadyRunning,
+    NothingToFind,
+    // balloon tips and tooltips
+    SplashTip,
+    SearchTip,
+    TranslatorsTip,
+    ChooserTip,
+    PreviousTip,
+    NextTip,
+    ExitTip,
+    CopyTip,
+    // fixed labels
+    TranslatorsHeading,
+    VoicesHeading,
+    NoVoices,
+    ActionHeading,
+    SpeakAloud,
+    RecordToFile,
+    FileNameHeading,
+    PitchHeading,
+    SpeedHeading,
+    StyleRegular,
+    StyleItalic,
+    StyleBold,
+    StyleBoldItalic,
+    VersionLabel,
+    AboutDescription,
+};
+inline constexpr int kUiTextCount = static_cast<int>(UiText::AboutDescription) + 1;
+
+class InterfaceTexts final
+{
+public:
+    // The program's own texts.
+    InterfaceTexts() = default;
+    // A module's texts, read from its [Texts] section in one walk.
+    explicit InterfaceTexts(const ProfileSnapshot& module);
+
+    // The module's text, or the program's own where the module has none. "%1", "%2" stand
+    // for what the program fills in (a file's path, the system's reason).
+    QString text(UiText id) const;
+
+    static QString sectionName();
+    static QString keyName(UiText id);
+    static QStringList keyNames();
+    static QString ownText(UiText id);
+
+private:
+    std::array<QString, kUiTextCount> m_texts; // empty: the module does not say
+};
+
+// A balloon tip's text: the product's name over the advice, as every tip of the dialogs has it.
+QString balloonText(const QString& advice);
+
+} // namespace rubai
