@@ -1,6 +1,7 @@
 # Entry points for a fresh Debian 12 machine:
 #   make run   installs what is missing, builds, and starts the reader
-#   make test  installs what is missing, builds, and runs every test headless
+#   make test  installs what is missing, builds, and runs every test headless, then the
+#              program under a Weston of its own (make check-wayland)
 # and for hardening and packaging:
 #   make sanitize       every test unoptimised under AddressSanitizer and UndefinedBehaviorSanitizer,
 #                       and the program linked whole, where a type defined twice fails
@@ -14,7 +15,7 @@ FUZZ_SECONDS ?= 30
 FUZZ_RUNS ?=
 FUZZ_SECONDS_UNCHANGED ?=
 
-.PHONY: run test build deps configure clean package check-package sanitize fuzz
+.PHONY: run test build deps configure clean package check-package check-wayland sanitize fuzz
 
 deps:
 	@scripts/install-deps
@@ -32,6 +33,11 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	tests/wayland/check-wayland $(BUILD_DIR)
+
+# The program natively on Wayland, under a Weston of its own inside an Xvfb (half a minute).
+check-wayland: build
+	tests/wayland/check-wayland $(BUILD_DIR)
 
 # Every test built unoptimised with AddressSanitizer and UndefinedBehaviorSanitizer into a build
 # folder of its own; the first finding fails the run. The same build links the program with

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Main: the program's start. It refuses a second copy and a system too old, puts the
 // support files in place, and shows the splash, which leads on to the book.
-#include "app/RegionFromPicture.h"
 #include "app/SingleInstance.h"
 #include "app/SplashWindow.h"
 #include "app/StartupRules.h"
@@ -10,7 +9,9 @@
 #include "platform/ProductIdentity.h"
 #include "platform/QtPlatform.h"
 #include "platform/ReaderFolders.h"
+#include "widgets/Pointer.h"
 #include "widgets/TextFace.h"
+#include "widgets/TitleStrip.h"
 #include "widgets/Tooltips.h"
 #include "window/OpenBook.h"
 
@@ -18,8 +19,23 @@
 #include <QDir>
 #include <QSysInfo>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
+
+namespace {
+
+// A copy that only delivered its message to the running one ends here, at once: it holds no
+// file to write, and Qt's Wayland shutdown may wait on the compositor (a round trip after the
+// message box) for as long as the compositor takes, at times for ever.
+[[noreturn]] void endSecondCopy()
+{
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -27,6 +43,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // Lets the desktop match the windows to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tarvil.rubai"));
+    giveFixedWindowsTitleStrips(app);
+    keepPointerUnderTips(app);
     const QString programFolder = QCoreApplication::applicationDirPath();
     QtPlatform platform(productName());
     const RubaiStore store;
@@ -51,7 +69,7 @@ int main(int argc, char** argv)
         if (FindRunningInstance(programTitle()) || anotherStarting) {
             const Refusal message = alreadyRunningMessage();
             platform.messageBox(nullptr, message.text, message.title, MessageIcon::Information);
-            return 0;
+            endSecondCopy();
         }
         // 5.
         if (const auto refusal = refusalForSystemVersion(major, minor)) {
@@ -70,10 +88,8 @@ int main(int argc, char** argv)
             // From now on a second copy finds this one.
             listener = std::make_unique<InstanceListener>(programTitle(), book.get());
         });
-        const QImage picture = splash->shownPicture();
-        if (picture.isNull())
+        if (!splash->cutAlongOutline())
             throw std::runtime_error("the splash picture cannot be read");
-        splash->setMask(RegionFromPicture(picture, qRgb(0, 0, 0)));
         splash->show();
         splash->activateWindow();
         splash->setFocus();
