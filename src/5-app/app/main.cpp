@@ -13,6 +13,7 @@
 #include "widgets/TextFace.h"
 #include "widgets/TitleStrip.h"
 #include "widgets/Tooltips.h"
+#include "widgets/WindowSystem.h"
 #include "window/OpenBook.h"
 
 #include <QApplication>
@@ -26,21 +27,30 @@
 
 namespace {
 
-// A copy that only delivered its message to the running one ends here, at once: it holds no
-// file to write, and Qt's Wayland shutdown may wait on the compositor (a round trip after the
-// message box) for as long as the compositor takes, at times for ever.
-[[noreturn]] void endSecondCopy()
-{
-    std::fflush(nullptr);
-    std::_Exit(0);
-}
+int run(QApplication& app);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    using namespace rubai;
     QApplication app(argc, argv);
+    const int status = run(app);
+    // Everything of the program's own is closed and written by now. What is left is Qt's
+    // teardown, whose Wayland part (Qt 6.4) at times waits for ever on its event thread, which
+    // waits for a read the main thread prepared and never makes: seen after a second copy's
+    // message box. On Wayland the program ends without it.
+    if (rubai::onWayland()) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
+}
+
+namespace {
+
+int run(QApplication& app)
+{
+    using namespace rubai;
     // Lets the desktop match the windows to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tarvil.rubai"));
     giveFixedWindowsTitleStrips(app);
@@ -69,7 +79,7 @@ int main(int argc, char** argv)
         if (FindRunningInstance(programTitle()) || anotherStarting) {
             const Refusal message = alreadyRunningMessage();
             platform.messageBox(nullptr, message.text, message.title, MessageIcon::Information);
-            endSecondCopy();
+            return 0;
         }
         // 5.
         if (const auto refusal = refusalForSystemVersion(major, minor)) {
@@ -101,3 +111,5 @@ int main(int argc, char** argv)
     // 11.
     return app.exec();
 }
+
+} // namespace
