@@ -3,6 +3,7 @@
 # Reads screenshots of the Wayland check (binary PPM, as ImageMagick's import writes them):
 #   picture.py changed DESKTOP SHOT [TOP]   the box (x y w h) where SHOT differs from DESKTOP,
 #                                           rows above TOP (the panel and its clock) left out
+#   picture.py count DESKTOP SHOT [TOP]     how many pixels differ, below TOP
 #   picture.py pixel SHOT X Y               the colour at X Y as R G B
 #   picture.py colour SHOT R G B            the box of the pixels of exactly that colour
 import sys
@@ -36,13 +37,13 @@ def box(points):
 
 
 def main(args):
-    if args[0] == "changed":
+    if args[0] in ("changed", "count"):
         w, h, desk = read_ppm(args[1])
         _, _, shot = read_ppm(args[2])
         top = int(args[3]) if len(args) > 3 else 0
         points = [(i // 3 % w, i // 3 // w) for i in range(top * w * 3, w * h * 3, 3)
                   if desk[i:i + 3] != shot[i:i + 3]]
-        print(box(points))
+        print(box(points) if args[0] == "changed" else len(points))
     elif args[0] == "pixel":
         w, _, shot = read_ppm(args[1])
         i = (int(args[3]) * w + int(args[2])) * 3
