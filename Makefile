@@ -15,7 +15,7 @@ FUZZ_SECONDS ?= 30
 FUZZ_RUNS ?=
 FUZZ_SECONDS_UNCHANGED ?=
 
-.PHONY: run test build deps configure clean package check-package check-wayland sanitize fuzz
+.PHONY: run test build deps configure clean package check-package check-wayland check-wayland-only sanitize fuzz
 
 deps:
 	@scripts/install-deps
@@ -33,11 +33,15 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
-	tests/wayland/check-wayland $(BUILD_DIR)
+	$(MAKE) --no-print-directory check-wayland-only
 
-# The program natively on Wayland, under a Weston of its own inside an Xvfb (half a minute).
+# The program natively on Wayland (half a minute): under a Weston of its own inside an Xvfb,
+# and bringing the book forward with a token under a headless sway.
 check-wayland: build
+	$(MAKE) --no-print-directory check-wayland-only
+check-wayland-only:
 	tests/wayland/check-wayland $(BUILD_DIR)
+	tests/wayland/check-activation $(BUILD_DIR)
 
 # Every test built unoptimised with AddressSanitizer and UndefinedBehaviorSanitizer into a build
 # folder of its own; the first finding fails the run. The same build links the program with
