@@ -79,6 +79,10 @@ TEST(TitleStrip, ADialogOfPlacedControlsMovesThemBelowAndGrowsByTheStrip)
 
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    // A drag that ends on the close button (the window moved under the pointer) closes nothing.
+    QTest::mousePress(strip, Qt::LeftButton, {}, QPoint(40, h / 2));
+    QTest::mouseRelease(strip, Qt::LeftButton, {}, strip->closeButton().center());
+    EXPECT_TRUE(dialog.isVisible());
     QTest::mouseClick(strip, Qt::LeftButton, {}, strip->closeButton().center());
     EXPECT_FALSE(dialog.isVisible());
 }

@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QWindow>
 
+#include <utility>
+
 namespace rubai {
 namespace {
 
@@ -107,24 +109,38 @@ void TitleStrip::paintEvent(QPaintEvent*)
     }
 }
 
+TitleStrip::Part TitleStrip::partAt(QPoint at) const
+{
+    if (closeButton().contains(at))
+        return Part::Close;
+    if (minimiseButton().contains(at))
+        return Part::Minimise;
+    return Part::Title;
+}
+
 void TitleStrip::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint at = event->position().toPoint();
-    if (event->button() != Qt::LeftButton || closeButton().contains(at) || minimiseButton().contains(at))
+    if (event->button() != Qt::LeftButton)
         return;
+    m_pressed = partAt(event->position().toPoint());
     // The compositor moves the window: a program cannot place itself on Wayland.
-    if (QWindow* handle = m_window->windowHandle())
-        handle->startSystemMove();
+    if (m_pressed == Part::Title)
+        if (QWindow* handle = m_window->windowHandle())
+            handle->startSystemMove();
 }
 
 void TitleStrip::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QPoint at = event->position().toPoint();
     if (event->button() != Qt::LeftButton)
         return;
-    if (closeButton().contains(at))
+    // A button acts when pressed and released on it, as buttons do; the end of a drag that
+    // moved the window presses nothing.
+    const Part pressed = std::exchange(m_pressed, Part::None);
+    if (pressed != partAt(event->position().toPoint()))
+        return;
+    if (pressed == Part::Close)
         m_window->close();
-    else if (minimiseButton().contains(at))
+    else if (pressed == Part::Minimise)
         m_window->showMinimized();
 }
 

@@ -31,9 +31,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    enum class Part { None, Title, Minimise, Close };
+
     bool offersMinimise() const;
+    Part partAt(QPoint at) const;
 
     QWidget* m_window;
+    Part m_pressed = Part::None;
 };
 
 // Whether window is one the program gives its own title bar: a top-level window with a title
