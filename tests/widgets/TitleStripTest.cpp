@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/TitleStrip.h"
 
+#include "support/BookFixture.h"
+
 #include <QDialog>
 #include <QLabel>
 #include <QMainWindow>
@@ -11,6 +13,9 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
 
 namespace rubai {
 namespace {
@@ -68,7 +73,11 @@ TEST(TitleStrip, ADialogOfPlacedControlsMovesThemBelowAndGrowsByTheStrip)
     EXPECT_EQ(dialog.findChildren<TitleStrip*>().size(), 1);
     const int h = strip->height();
     EXPECT_GT(h, 0);
-    EXPECT_EQ(button->geometry(), QRect(8, 200 + h, 80, 25));
+    EXPECT_EQ(button->mapTo(&dialog, QPoint(0, 0)), QPoint(8, 200 + h));
+    EXPECT_EQ(button->size(), QSize(80, 25));
+    // Placed again later where the window places it, it stays below the strip.
+    button->setGeometry(8, 0, 80, 25);
+    EXPECT_EQ(button->mapTo(&dialog, QPoint(0, 0)), QPoint(8, h));
     EXPECT_EQ(dialog.minimumSize(), QSize(228, 257 + h));
     EXPECT_EQ(dialog.maximumSize(), QSize(228, 257 + h));
     EXPECT_EQ(strip->geometry(), QRect(0, 0, 228, h));
@@ -108,6 +117,76 @@ TEST(TitleStrip, AMainWindowKeepsItsMenuAndItsMinimise)
     // A new title shows in the strip and is read from it.
     book.setWindowTitle(QStringLiteral("О программе"));
     EXPECT_EQ(strip->accessibleName(), QStringLiteral("О программе"));
+}
+
+class ProgramWindows : public test::BookFixture
+{
+};
+
+// The controls Tab stops at, in its order.
+std::vector<QWidget*> tabStops(QWidget* window)
+{
+    std::vector<QWidget*> stops;
+    for (QWidget* next = window->nextInFocusChain(); next && next != window; next = next->nextInFocusChain())
+        if (next->focusPolicy() & Qt::TabFocus)
+            stops.push_back(next);
+    return stops;
+}
+
+// The program's own windows as they are: none of fixed size offers maximise (the desktop's
+// title bar on X11 takes that from the flags), and each one's title bar of its own leaves all
+// of its controls below the strip and inside the window.
+TEST_F(ProgramWindows, FixedSizeWindowsOfferNoMaximiseAndTheirStripCoversNothing)
+{
+    test::installShippedModules(programFolder.path());
+    startBook();
+    std::vector<QWidget*> windows{book.get()};
+    for (const char* form : {"frmLang", "frmFind", "frmBMarks", "per", "Dialog", "Dialog1", "font1"})
+        windows.push_back(book->forms().touch(QLatin1String(form)));
+    int fixed = 0;
+    for (QWidget* window : windows) {
+        ASSERT_NE(window, nullptr);
+        const QString name = window->objectName();
+        if (window->minimumSize() != window->maximumSize())
+            continue; // the reader may resize it, and so maximise it
+        ++fixed;
+        EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint) << qPrintable(name);
+        EXPECT_TRUE(wantsTitleStrip(window)) << qPrintable(name);
+
+        const std::vector<QWidget*> tabsBefore = tabStops(window);
+        std::map<const QWidget*, QRect> before;
+        for (const QWidget* child : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            before[child] = child->geometry();
+        const int height = window->height();
+        giveTitleStrip(window);
+        window->show();
+        QCoreApplication::processEvents();
+        const TitleStrip* strip = stripOf(window);
+        ASSERT_NE(strip, nullptr) << qPrintable(name);
+        const int h = strip->height();
+        EXPECT_EQ(window->height(), height + h) << qPrintable(name);
+        for (const auto& [child, was] : before) {
+            if (child->isWindow() || child->isHidden())
+                continue;
+            const QByteArray what = (name + QLatin1Char(' ') + child->objectName()).toUtf8();
+            // Placed controls keep their places below the strip, also as the window places them
+            // again when it shows (some lie outside the window by design).
+            const int top = child->mapTo(window, QPoint(0, 0)).y();
+            if (window->layout())
+                EXPECT_GE(top, h) << what.constData();
+            else
+                EXPECT_EQ(top, was.top() + h) << what.constData();
+        }
+        // Tab goes round as it did (the first showing may add a stop of its own, such as the
+        // editor of a list made editable then).
+        std::vector<QWidget*> tabsAfter;
+        for (QWidget* stop : tabStops(window))
+            if (std::find(tabsBefore.begin(), tabsBefore.end(), stop) != tabsBefore.end())
+                tabsAfter.push_back(stop);
+        EXPECT_EQ(tabsAfter, tabsBefore) << qPrintable(name);
+        window->hide();
+    }
+    EXPECT_GE(fixed, 6); // the book and its dialogs of fixed size
 }
 
 } // namespace

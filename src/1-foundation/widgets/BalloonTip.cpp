@@ -25,6 +25,16 @@ QString withLineFeeds(QString text)
     return text;
 }
 
+// The widgets the pointer moves over when it is over control: the control, and for a list or
+// other scrolled view the viewport, which gets the view's mouse events.
+QList<QWidget*> pointerTargets(QWidget* control)
+{
+    QList<QWidget*> targets{control};
+    if (auto* view = qobject_cast<QAbstractScrollArea*>(control))
+        targets << view->viewport();
+    return targets;
+}
+
 } // namespace
 
 BalloonTip::BalloonTip(QWidget* owner, bool balloon)
@@ -37,16 +47,6 @@ BalloonTip::BalloonTip(QWidget* owner, bool balloon)
     m_popTimer.setSingleShot(true);
     connect(&m_initialTimer, &QTimer::timeout, this, [this] { popUpAt(m_lastPointer); });
     connect(&m_popTimer, &QTimer::timeout, this, &QWidget::hide);
-}
-
-// The widgets the pointer moves over when it is over control: the control, and for a list or
-// other scrolled view the viewport, which gets the view's mouse events.
-static QList<QWidget*> pointerTargets(QWidget* control)
-{
-    QList<QWidget*> targets{control};
-    if (auto* view = qobject_cast<QAbstractScrollArea*>(control))
-        targets << view->viewport();
-    return targets;
 }
 
 void BalloonTip::addTool(QWidget* control, const Tool& tool)

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QWindow>
 
+#include <algorithm>
 #include <utility>
 
 namespace rubai {
@@ -167,9 +168,19 @@ void giveTitleStrip(QWidget* window)
         // A main window's or a dialog's layout lays the content out below its top margin.
         window->setContentsMargins(window->contentsMargins() + QMargins(0, h, 0, 0));
     } else {
-        for (QWidget* child : content)
-            if (!child->isWindow())
-                child->move(child->pos() + QPoint(0, h));
+        // Placed controls move into a body below the strip, where they keep the places the
+        // window gives them, then and later, in its own coordinates (Qt keeps their Tab order).
+        auto* body = new QWidget(window);
+        body->setObjectName(QStringLiteral("titleStripBody"));
+        body->setGeometry(0, h, window->width(), window->height());
+        for (QWidget* child : content) {
+            if (child->isWindow())
+                continue;
+            const bool hidden = child->isHidden();
+            child->setParent(body);
+            child->setVisible(!hidden);
+        }
+        body->show();
     }
     if (window->minimumSize() == window->maximumSize())
         window->setFixedSize(window->width(), window->height() + h);

@@ -45,8 +45,8 @@ private:
 bool wantsTitleStrip(const QWidget* window);
 
 // Gives window the strip across its top, turns it frameless, and moves what it holds down by
-// the strip's height (its layout's margin, or each control), its fixed height growing to match.
-// Does nothing the second time.
+// the strip's height (its layout's top margin grows, or its placed controls move into a body
+// below the strip), its fixed height growing to match. Does nothing the second time.
 void giveTitleStrip(QWidget* window);
 
 // From now on every window that wants the strip gets it as it first shows, when the desktop

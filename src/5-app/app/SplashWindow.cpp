@@ -87,8 +87,7 @@ bool SplashWindow::cutAlongOutline()
     if (onWayland()) {
         setAttribute(Qt::WA_TranslucentBackground);
         pic->setAutoFillBackground(false);
-        QPixmap cut = QPixmap::fromImage(cutAlongShape(picture, ground));
-        pic->setPixmap(cut);
+        pic->setPixmap(QPixmap::fromImage(cutAlongShape(picture, ground)));
     }
     return true;
 }
