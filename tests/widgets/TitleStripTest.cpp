@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "widgets/Pointer.h"
 #include "widgets/TitleStrip.h"
 
 #include "support/BookFixture.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 
 namespace rubai {
 namespace {
@@ -117,6 +119,36 @@ TEST(TitleStrip, AMainWindowKeepsItsMenuAndItsMinimise)
     // A new title shows in the strip and is read from it.
     book.setWindowTitle(QStringLiteral("О программе"));
     EXPECT_EQ(strip->accessibleName(), QStringLiteral("О программе"));
+}
+
+TEST(TipPointer, ATipTakesThePointerOfTheControlUnderThePointer)
+{
+    handTipsThePointerUnderIt(*qApp);
+    QWidget window;
+    window.resize(300, 200);
+    auto* next = new QLabel(QStringLiteral("Следующее"), &window);
+    next->setGeometry(200, 160, 90, 30);
+    next->setCursor(Qt::PointingHandCursor);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto enter = [](QWidget* widget) {
+        QEnterEvent event(QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)), widget->mapToGlobal(QPointF(5, 5)));
+        QApplication::sendEvent(widget, &event);
+    };
+    const auto tipShownNow = [] {
+        auto tip = std::make_unique<QLabel>(QStringLiteral("Следующее"), nullptr, Qt::ToolTip);
+        tip->show();
+        return tip;
+    };
+
+    // Over the caption: its tooltip keeps the hand.
+    enter(&window);
+    enter(next);
+    EXPECT_EQ(tipShownNow()->cursor().shape(), Qt::PointingHandCursor);
+    // Back over the window around it: the arrow.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(next, &leave);
+    EXPECT_EQ(tipShownNow()->cursor().shape(), Qt::ArrowCursor);
 }
 
 class ProgramWindows : public test::BookFixture

@@ -54,7 +54,12 @@ private:
 void keepPointerUnderTips(QApplication& application)
 {
     if (onWayland())
-        application.installEventFilter(new TipPointer(&application));
+        handTipsThePointerUnderIt(application);
+}
+
+void handTipsThePointerUnderIt(QApplication& application)
+{
+    application.installEventFilter(new TipPointer(&application));
 }
 
 QCursor linkPointer()

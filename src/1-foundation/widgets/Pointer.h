@@ -16,4 +16,7 @@ QCursor linkPointer();
 // pointer is over. Elsewhere nothing changes.
 void keepPointerUnderTips(QApplication& application);
 
+// What keepPointerUnderTips installs on Wayland, installed whatever the platform (for tests).
+void handTipsThePointerUnderIt(QApplication& application);
+
 } // namespace rubai
