@@ -1,6 +1,7 @@
 # Entry points for a fresh Debian 12 machine:
 #   make run   installs what is missing, builds, and starts the reader
-#   make test  installs what is missing, builds, and runs every test headless
+#   make test  installs what is missing, builds, and runs every test headless, then the
+#              program under a Weston of its own (make check-wayland)
 # and for hardening and packaging:
 #   make sanitize       every test unoptimised under AddressSanitizer and UndefinedBehaviorSanitizer,
 #                       and the program linked whole, where a type defined twice fails
@@ -14,7 +15,7 @@ FUZZ_SECONDS ?= 30
 FUZZ_RUNS ?=
 FUZZ_SECONDS_UNCHANGED ?=
 
-.PHONY: run test build deps configure clean package check-package sanitize fuzz
+.PHONY: run test build deps configure clean package check-package check-wayland check-wayland-only sanitize fuzz
 
 deps:
 	@scripts/install-deps
@@ -32,6 +33,15 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory check-wayland-only
+
+# The program natively on Wayland (half a minute): under a Weston of its own inside an Xvfb,
+# and bringing the book forward with a token under a headless sway.
+check-wayland: build
+	$(MAKE) --no-print-directory check-wayland-only
+check-wayland-only:
+	tests/wayland/check-wayland $(BUILD_DIR)
+	tests/wayland/check-activation $(BUILD_DIR)
 
 # Every test built unoptimised with AddressSanitizer and UndefinedBehaviorSanitizer into a build
 # folder of its own; the first finding fails the run. The same build links the program with

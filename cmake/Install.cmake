@@ -31,7 +31,8 @@ install(FILES "${CMAKE_SOURCE_DIR}/COPYING" DESTINATION "${CMAKE_INSTALL_DATADIR
 # The Debian package. The libraries the program links are found by dpkg-shlibdeps; the
 # ones it loads only when it speaks (espeak-ng and its sound library), the data it reads
 # (the voices, the page faces, Qt's own translations) and xdg-open, through which Qt hands
-# the help file, an exported document and the About links to the desktop, are named here.
+# the help file, an exported document and the About links to the desktop, are named here, and
+# so is Qt's Wayland plugin: without it a Wayland desktop gets the program through Xwayland.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tarvil-rubai)
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
@@ -47,6 +48,6 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Tarvil team <${RUBAI_MAIL_BCC}>")
 set(CPACK_DEBIAN_PACKAGE_SECTION text)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libespeak-ng1, libpcaudio0, espeak-ng-data, fonts-urw-base35, fonts-dejavu-core, qt6-translations-l10n, xdg-utils")
+    "libespeak-ng1, libpcaudio0, espeak-ng-data, fonts-urw-base35, fonts-dejavu-core, qt6-translations-l10n, xdg-utils, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libreoffice-writer | abiword")
 include(CPack)

@@ -73,6 +73,25 @@ TEST(RegionFromPicture, TransparentPixelsOfTheSplashAreCut)
     EXPECT_TRUE(shape.contains(QPoint(162, 232)));
 }
 
+TEST(RegionFromPicture, TheSeeThroughPictureMatchesTheShapePixelForPixel)
+{
+    // What a translucent window shows must be exactly where its clicks land.
+    const QImage splash = onBlackGround(QImage(QStringLiteral(":/images/splash.png")));
+    const QRegion shape = RegionFromPicture(splash, qRgb(0, 0, 0));
+    const QImage cut = cutAlongShape(splash, qRgb(0, 0, 0));
+    ASSERT_EQ(cut.size(), splash.size());
+    int mismatches = 0;
+    for (int y = 0; y < cut.height(); ++y)
+        for (int x = 0; x < cut.width(); ++x) {
+            const int alpha = qAlpha(cut.pixel(x, y));
+            if ((alpha == 255) != shape.contains(QPoint(x, y)) || (alpha != 0 && alpha != 255))
+                ++mismatches;
+            else if (alpha == 255 && (cut.pixel(x, y) & 0xFFFFFFu) != (splash.pixel(x, y) & 0xFFFFFFu))
+                ++mismatches; // the book's own colours stay
+        }
+    EXPECT_EQ(mismatches, 0);
+}
+
 TEST(StartupRules, SystemVersionRule)
 {
     EXPECT_TRUE(refusalForSystemVersion(4, 0).has_value());

@@ -8,10 +8,16 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <future>
+#include <optional>
+#include <vector>
 
 namespace rubai {
 namespace {
@@ -94,6 +100,73 @@ TEST_F(SingleInstance, TheRunningCopyBringsForwardTheDialogTheReaderIsIn)
     EXPECT_EQ(QApplication::activeWindow(), &dialog);
     dialog.hide();
     EXPECT_EQ(windowToBringForward(&mainWindow), &mainWindow);
+}
+
+TEST_F(SingleInstance, TheSecondCopysActivationTokenReachesTheRunningCopysActivation)
+{
+    QWidget mainWindow;
+    mainWindow.setWindowTitle(title);
+    mainWindow.show();
+    struct Call
+    {
+        QWidget* window;
+        QByteArray token;
+    };
+    std::vector<Call> calls;
+    InstanceListener listener(title, &mainWindow, nullptr,
+                              [&](QWidget*, QWidget* window, const QByteArray& token, bool) {
+                                  calls.push_back({window, token});
+                              });
+    // As the desktop starts the program from its entry: the token in the environment.
+    qputenv("XDG_ACTIVATION_TOKEN", "gnome-shell/tarvil-1234_TIME5678");
+    EXPECT_TRUE(askRunningCopy(title));
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].window, &mainWindow);
+    EXPECT_EQ(calls[0].token, "gnome-shell/tarvil-1234_TIME5678");
+    // Spent: the second copy's own message box does not take the book's activation.
+    EXPECT_FALSE(qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN"));
+
+    // Started from a terminal there is no token, and the book still comes forward.
+    EXPECT_TRUE(askRunningCopy(title));
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_TRUE(calls[1].token.isEmpty());
+}
+
+TEST(InstanceQuestion, CarriesAUsableTokenAndNothingElse)
+{
+    struct Case
+    {
+        QByteArray token;
+        QByteArray line;
+        QByteArray readBack;
+    };
+    const Case cases[] = {
+        {"", "show yourself\n", ""},
+        {"abc_123/x-9", "show yourself abc_123/x-9\n", "abc_123/x-9"},
+        {"two words", "show yourself\n", ""},      // would split the line
+        {"line\nbreak", "show yourself\n", ""},   // would end the line early
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(instanceQuestion(c.token), c.line) << c.token.constData();
+        EXPECT_EQ(tokenOfQuestion(c.line), std::optional<QByteArray>(c.readBack)) << c.token.constData();
+    }
+    // A stranger's line on the socket brings nothing forward.
+    EXPECT_EQ(tokenOfQuestion("hello\n"), std::nullopt);
+    EXPECT_EQ(tokenOfQuestion("show yourselfish\n"), std::nullopt);
+}
+
+TEST_F(SingleInstance, BringingForwardRestoresAMinimisedBookAndLeavesNoTokenBehind)
+{
+    QWidget mainWindow;
+    mainWindow.setWindowTitle(title);
+    mainWindow.showMinimized();
+    bringForward(&mainWindow, &mainWindow, "token-1", false);
+    EXPECT_FALSE(mainWindow.isMinimized());
+    EXPECT_TRUE(mainWindow.isVisible());
+    EXPECT_FALSE(qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN"));
+    // Where the window system does not report the minimising, the book is shown afresh.
+    bringForward(&mainWindow, &mainWindow, {}, true);
+    EXPECT_TRUE(mainWindow.isVisible());
 }
 
 TEST_F(SingleInstance, OnlyAFolderClosedToOthersHoldsTheSocket)
@@ -189,6 +262,58 @@ TEST(Tooltips, ListSemantics)
     tips.DestroyTooltips();
     EXPECT_TRUE(fresh.isNull());
     tips.DestroyTooltips(); // again: nothing left
+}
+
+// The pointer as a mouse event tells it to the widget under it, while QCursor::pos() says
+// somewhere else, as it does on Wayland after the pointer was last seen in another window.
+void movePointerOver(QWidget* target, QPoint local)
+{
+    QCursor::setPos(5, 5);
+    QMouseEvent move(QEvent::MouseMove, QPointF(local), QPointF(target->mapToGlobal(local)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+}
+
+TEST(BalloonTip, PopsUpAtThePointerTheEventGaveAndStaysOnTheWindowsScreen)
+{
+    QWidget window;
+    window.resize(300, 200);
+    auto* list = new QListWidget(&window);
+    list->setGeometry(10, 10, 200, 150);
+    list->addItems({QStringLiteral("Русский"), QStringLiteral("English")});
+    auto* label = new QLabel(QStringLiteral("Следующее"), &window);
+    label->setGeometry(220, 160, 70, 30);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QRect screen = window.screen()->availableGeometry();
+
+    const struct
+    {
+        QPoint windowAt;
+        QWidget* control;
+        QWidget* pointerOver; // a list's mouse events go to its viewport
+        QPoint local;
+    } cases[] = {
+        {{100, 100}, list, list->viewport(), {30, 20}},
+        {{100, 100}, label, label, {5, 5}},
+        {{screen.right() - 300, screen.bottom() - 200}, label, label, {60, 25}}, // by the screen's corner
+    };
+    for (const auto& c : cases) {
+        window.move(c.windowAt);
+        BalloonTip tip(&window, true);
+        tip.addTool(c.control, {QStringLiteral("Tarvil - Рубаи\r\nВыберите язык интерфейса,\r\nи нажмите <Применить>..."),
+                                Qt::darkBlue, Qt::white, 400, 1, 5000, false});
+        movePointerOver(c.pointerOver, c.local);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tip.isVisible(); }, 2000));
+        const QPoint pointer = c.pointerOver->mapToGlobal(c.local);
+        EXPECT_TRUE(screen.contains(tip.geometry())) << tip.geometry().x() << "," << tip.geometry().y();
+        // Below the pointer with its tail under it, unless the screen's edge pushed it.
+        if (screen.contains(QRect(pointer, QSize(400, 150)))) {
+            EXPECT_EQ(tip.pos(), pointer + QPoint(-10, 18));
+        } else {
+            EXPECT_LT((tip.geometry().center() - pointer).manhattanLength(), 300);
+        }
+    }
 }
 
 class ChooserTip : public test::BookFixture

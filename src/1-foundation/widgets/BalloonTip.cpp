@@ -3,6 +3,7 @@
 
 #include "widgets/TipPlacement.h"
 
+#include <QAbstractScrollArea>
 #include <QEnterEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -24,6 +25,16 @@ QString withLineFeeds(QString text)
     return text;
 }
 
+// The widgets the pointer moves over when it is over control: the control, and for a list or
+// other scrolled view the viewport, which gets the view's mouse events.
+QList<QWidget*> pointerTargets(QWidget* control)
+{
+    QList<QWidget*> targets{control};
+    if (auto* view = qobject_cast<QAbstractScrollArea*>(control))
+        targets << view->viewport();
+    return targets;
+}
+
 } // namespace
 
 BalloonTip::BalloonTip(QWidget* owner, bool balloon)
@@ -41,14 +52,17 @@ BalloonTip::BalloonTip(QWidget* owner, bool balloon)
 void BalloonTip::addTool(QWidget* control, const Tool& tool)
 {
     if (m_control)
-        m_control->removeEventFilter(this);
+        for (QWidget* target : pointerTargets(m_control))
+            target->removeEventFilter(this);
     m_tool = tool;
     m_control = control;
     m_initialTimer.setInterval(tool.initialDelayMs);
     m_popTimer.setInterval(tool.popDelayMs);
     if (control) {
-        control->setMouseTracking(true);
-        control->installEventFilter(this);
+        for (QWidget* target : pointerTargets(control)) {
+            target->setMouseTracking(true);
+            target->installEventFilter(this);
+        }
     }
     fitToText();
 }
@@ -145,9 +159,9 @@ void BalloonTip::popUpAt(QPoint globalPos)
     QPoint topLeft = m_tool.centred && m_control
                          ? m_control->mapToGlobal(m_control->rect().center()) - QPoint(width() / 2, 0)
                          : globalPos + QPoint(-kTailOffset + 12, 18);
-    if (const QScreen* screen = m_control ? m_control->screen() : nullptr) {
+    // The screen the control's window is on, not the one Qt last saw the pointer on.
+    if (const QScreen* screen = m_control ? m_control->window()->screen() : nullptr)
         topLeft = keepTipOnScreen(topLeft, size(), screen->availableGeometry());
-    }
     move(topLeft);
     show();
     raise();
@@ -156,12 +170,15 @@ void BalloonTip::popUpAt(QPoint globalPos)
 
 bool BalloonTip::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_control) {
+    if (m_control && (watched == m_control || pointerTargets(m_control).contains(watched))) {
         switch (event->type()) {
         case QEvent::Enter:
         case QEvent::MouseMove:
-            // The tip waits until the pointer comes to rest.
-            m_lastPointer = QCursor::pos();
+            // The tip waits until the pointer comes to rest. The pointer is where the event
+            // says, mapped through this widget's window: QCursor::pos() on Wayland is only
+            // the last position any window of the program was told of.
+            m_lastPointer = static_cast<QWidget*>(watched)->mapToGlobal(
+                static_cast<QSinglePointEvent*>(event)->position().toPoint());
             if (!isVisible())
                 m_initialTimer.start();
             break;

@@ -2,6 +2,8 @@
 // The window side of the placement beside the owner; the rule itself needs no window.
 #include "widgets/BesidePlacement.h"
 
+#include "widgets/WindowSystem.h"
+
 #include <QEvent>
 #include <QScreen>
 #include <QWidget>
@@ -12,7 +14,8 @@ namespace {
 void placeBesideOwner(QWidget* window)
 {
     const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
-    if (!owner || !owner->isVisible() || !owner->screen())
+    // A Wayland compositor places a dialog beside or over its owner itself, and ignores a move.
+    if (!owner || !owner->isVisible() || !owner->screen() || onWayland())
         return;
     // The window has no frame of its own before its first showing: it will get one like the
     // owner's, from the same window manager.

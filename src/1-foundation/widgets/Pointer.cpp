@@ -2,9 +2,12 @@
 #include "widgets/Pointer.h"
 
 #include "platform/StoredPicture.h"
+#include "widgets/WindowSystem.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QPixmap>
+#include <QPointer>
+#include <QWidget>
 
 namespace rubai {
 namespace {
@@ -12,7 +15,52 @@ namespace {
 constexpr int kPointerHotSpotX = 10;
 constexpr int kPointerHotSpotY = 1;
 
+// Follows the widget under the pointer, and hands its pointer to each tip window that shows.
+class TipPointer final : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        switch (event->type()) {
+        case QEvent::Enter: // the innermost widget is entered last
+            if (widget->windowType() != Qt::ToolTip)
+                m_under = widget;
+            break;
+        case QEvent::Leave:
+            if (widget == m_under)
+                m_under = widget->isWindow() ? nullptr : widget->parentWidget();
+            break;
+        case QEvent::Show:
+            if (widget->isWindow() && widget->windowType() == Qt::ToolTip && m_under)
+                widget->setCursor(m_under->cursor());
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_under;
+};
+
 } // namespace
+
+void keepPointerUnderTips(QApplication& application)
+{
+    if (onWayland())
+        handTipsThePointerUnderIt(application);
+}
+
+void handTipsThePointerUnderIt(QApplication& application)
+{
+    application.installEventFilter(new TipPointer(&application));
+}
 
 QCursor linkPointer()
 {

@@ -16,6 +16,7 @@
 #include "widgets/TextFace.h"
 #include "widgets/Twips.h"
 #include "widgets/WidgetLook.h"
+#include "widgets/WindowSystem.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -63,7 +64,9 @@ DivinationDialog::DivinationDialog(AppContext& context, QWidget* parent)
     setWindowTitle(QStringLiteral("Гадание на Рубаи"));
     useDialogFont(this);
     setFixedSize(twipsToPixels(6120), twipsToPixels(6930));
-    if (const QScreen* shownOn = screen())
+    // Centred on the screen where the program places its windows; a Wayland compositor places
+    // this transient child of the book itself.
+    if (const QScreen* shownOn = screen(); shownOn && !onWayland())
         move(shownOn->availableGeometry().center() - rect().center());
     createControls();
     DirectSS = new SpeechService(SpeechEngine::shared(), m_context.workingFolder, this);

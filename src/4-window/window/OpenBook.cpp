@@ -267,7 +267,10 @@ void OpenBook::ApplyLanguage()
 void OpenBook::fitToBook()
 {
     const int width = kClientSize.width();
-    setFixedSize(width, kClientSize.height() + menuBar()->heightForWidth(width));
+    // The margins hold a title bar of the program's own where the desktop draws none.
+    const QMargins margins = contentsMargins();
+    setFixedSize(width + margins.left() + margins.right(),
+                 kClientSize.height() + menuBar()->heightForWidth(width) + margins.top() + margins.bottom());
 }
 
 void OpenBook::BuildPopupMenu() { m_popup->BuildPopupMenu(); }

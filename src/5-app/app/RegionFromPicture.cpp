@@ -66,4 +66,16 @@ QImage onBlackGround(const QImage& picture)
     return ground;
 }
 
+QImage cutAlongShape(const QImage& picture, QRgb transparent)
+{
+    QImage cut = picture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb clear = transparent & 0xFFFFFFu;
+    for (int y = 0; y < cut.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(cut.scanLine(y));
+        for (int x = 0; x < cut.width(); ++x)
+            row[x] = (row[x] & 0xFFFFFFu) == clear ? 0u : (row[x] | 0xFF000000u);
+    }
+    return cut;
+}
+
 } // namespace rubai

@@ -17,4 +17,8 @@ QRegion RegionFromPicture(const QImage& picture, QRgb transparent);
 // the picture's size and pixel ratio.
 QImage onBlackGround(const QImage& picture);
 
+// The picture as its shape shows it: the pixels of the transparent colour see-through, every
+// other one opaque, so a translucent window painting it matches the region above pixel for pixel.
+QImage cutAlongShape(const QImage& picture, QRgb transparent);
+
 } // namespace rubai

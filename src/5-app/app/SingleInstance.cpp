@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/SingleInstance.h"
 
+#include "widgets/WindowSystem.h"
+
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QEvent>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QWidget>
+
+#include <algorithm>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,7 +22,8 @@ namespace rubai {
 namespace {
 
 constexpr int kAnswerTimeoutMs = 2000;
-const QByteArray kQuestion = QByteArrayLiteral("show yourself\n");
+const QByteArray kQuestion = QByteArrayLiteral("show yourself");
+const char* const kTokenVariable = "XDG_ACTIVATION_TOKEN";
 const QByteArray kFound = QByteArrayLiteral("found\n");
 const QByteArray kNotFound = QByteArrayLiteral("not found\n");
 
@@ -77,6 +83,45 @@ QWidget* windowToBringForward(QWidget* mainWindow)
     return mainWindow;
 }
 
+QByteArray instanceQuestion(const QByteArray& activationToken)
+{
+    // A token is printable and has no spaces; anything else would break the line.
+    const bool usable = !activationToken.isEmpty() &&
+                        std::all_of(activationToken.begin(), activationToken.end(),
+                                    [](char c) { return c > ' ' && c < 127; });
+    return kQuestion + (usable ? ' ' + activationToken : QByteArray()) + '\n';
+}
+
+std::optional<QByteArray> tokenOfQuestion(const QByteArray& line)
+{
+    const QByteArray question = line.endsWith('\n') ? line.chopped(1) : line;
+    if (question == kQuestion)
+        return QByteArray();
+    if (question.startsWith(kQuestion + ' '))
+        return question.mid(kQuestion.size() + 1);
+    return std::nullopt;
+}
+
+void bringForward(QWidget* mainWindow, QWidget* window, const QByteArray& activationToken,
+                  bool minimisedOnWayland)
+{
+    if (mainWindow->isMinimized()) {
+        mainWindow->showNormal(); // its dialogs come back with it
+    } else if (minimisedOnWayland) {
+        // A compositor restores a window it is asked to activate, if it can be asked; one
+        // without activation restores a window that is mapped again.
+        mainWindow->hide();
+        mainWindow->show();
+    }
+    window->raise();
+    // Qt's Wayland platform takes the token from the environment as the window asks to be
+    // activated; elsewhere it is not used, and is not left for a later activation either.
+    if (!activationToken.isEmpty())
+        qputenv(kTokenVariable, activationToken);
+    window->activateWindow();
+    qunsetenv(kTokenVariable);
+}
+
 bool FindRunningInstance(const QString& programTitle)
 {
     const QString name = instanceSocketName(programTitle);
@@ -86,13 +131,16 @@ bool FindRunningInstance(const QString& programTitle)
     socket.connectToServer(name);
     if (!socket.waitForConnected(kAnswerTimeoutMs))
         return false;
-    socket.write(kQuestion);
+    socket.write(instanceQuestion(qgetenv(kTokenVariable)));
     socket.flush();
     while (!socket.canReadLine()) {
         if (!socket.waitForReadyRead(kAnswerTimeoutMs))
             return false;
     }
-    return socket.readLine() == kFound;
+    const bool found = socket.readLine() == kFound;
+    if (found)
+        qunsetenv(kTokenVariable); // spent on the running copy's window
+    return found;
 }
 
 InstanceLock::InstanceLock(const QString& programTitle)
@@ -110,9 +158,10 @@ InstanceLock::~InstanceLock() = default;
 
 bool InstanceLock::isHeld() const { return !m_lock || m_lock->isLocked(); }
 
-InstanceListener::InstanceListener(const QString& programTitle, QWidget* mainWindow, QObject* parent)
+InstanceListener::InstanceListener(const QString& programTitle, QWidget* mainWindow, QObject* parent,
+                                   BringForward bring)
     : QObject(parent), m_programTitle(programTitle), m_mainWindow(mainWindow),
-      m_server(new QLocalServer(this))
+      m_bringForward(std::move(bring)), m_server(new QLocalServer(this))
 {
     const QString name = instanceSocketName(programTitle);
     if (name.isEmpty())
@@ -127,6 +176,20 @@ InstanceListener::InstanceListener(const QString& programTitle, QWidget* mainWin
         }
     }
     connect(m_server, &QLocalServer::newConnection, this, &InstanceListener::answer);
+    if (mainWindow)
+        mainWindow->installEventFilter(this);
+}
+
+bool InstanceListener::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_mainWindow) {
+        // Minimised until the reader comes back to it: an active window is not minimised.
+        if (event->type() == QEvent::WindowStateChange && m_mainWindow->isMinimized())
+            m_minimisedSinceActive = true;
+        else if (event->type() == QEvent::WindowActivate)
+            m_minimisedSinceActive = false;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 InstanceListener::~InstanceListener() = default;
@@ -140,17 +203,13 @@ void InstanceListener::answer()
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
             if (!socket->canReadLine())
                 return;
-            socket->readLine();
+            const std::optional<QByteArray> token = tokenOfQuestion(socket->readLine());
             // Only a window that carries the program title counts, as with a window search.
-            const bool found = m_mainWindow &&
+            const bool found = token && m_mainWindow &&
                                m_mainWindow->windowTitle().contains(m_programTitle, Qt::CaseInsensitive);
-            if (found) {
-                if (m_mainWindow->isMinimized())
-                    m_mainWindow->showNormal(); // its dialogs come back with it
-                QWidget* window = windowToBringForward(m_mainWindow);
-                window->raise();
-                window->activateWindow();
-            }
+            if (found)
+                m_bringForward(m_mainWindow, windowToBringForward(m_mainWindow), *token,
+                               m_minimisedSinceActive && onWayland());
             socket->write(found ? kFound : kNotFound);
             socket->flush();
         });

@@ -5,7 +5,9 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QLocalServer;
 class QLockFile;
@@ -19,6 +21,10 @@ namespace rubai {
 // window the reader works in is brought forward and the second copy ends. A copy still on
 // its splash is not listening yet, so it is not found. Copies on other displays, and other
 // users, neither see nor block each other.
+//
+// On Wayland a window comes forward only with an activation token that the desktop handed to
+// the program it started: the second copy sends its XDG_ACTIVATION_TOKEN with the question,
+// and the running copy activates with it.
 
 // The folder for the socket: $XDG_RUNTIME_DIR when it is this user's own and closed to
 // others, else a folder of the user's own under the cache folder, made so; empty when
@@ -33,8 +39,22 @@ QString instanceSocketName(const QString& programTitle);
 // the main window, never the main window over its own dialog.
 QWidget* windowToBringForward(QWidget* mainWindow);
 
-// Asks a running copy to show itself; true when one did.
+// Asks a running copy to show itself, handing it this copy's activation token (taken out of
+// this copy's environment: a token serves one activation); true when one did.
 bool FindRunningInstance(const QString& programTitle);
+
+// The question a second copy asks, with its activation token if it has one; and the token read
+// back from a question, nothing when the line is not the question.
+QByteArray instanceQuestion(const QByteArray& activationToken);
+std::optional<QByteArray> tokenOfQuestion(const QByteArray& line);
+
+// Brings window forward: the main window restored if minimised, then window raised and
+// activated, with the token when there is one. A modal dialog comes back with its owner.
+// minimisedOnWayland: Wayland has no request to restore a window and Qt there reports a
+// minimised window as shown, so the listener remembers a minimising it saw; such a window is
+// shown afresh.
+void bringForward(QWidget* mainWindow, QWidget* window, const QByteArray& activationToken,
+                  bool minimisedOnWayland);
 
 // Held from the start of a run to its end, so that of copies started at the same instant
 // exactly one goes on: the others find it taken even while that one is still on its splash
@@ -60,16 +80,26 @@ class InstanceListener final : public QObject
     Q_DISABLE_COPY_MOVE(InstanceListener)
 
 public:
-    InstanceListener(const QString& programTitle, QWidget* mainWindow, QObject* parent = nullptr);
+    // How the window is brought forward: bringForward, or a recorder in tests.
+    using BringForward = std::function<void(QWidget* mainWindow, QWidget* window, const QByteArray& token,
+                                            bool minimisedOnWayland)>;
+
+    InstanceListener(const QString& programTitle, QWidget* mainWindow, QObject* parent = nullptr,
+                     BringForward bring = bringForward);
     ~InstanceListener() override;
 
     bool isListening() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void answer();
 
     QString m_programTitle;
     QPointer<QWidget> m_mainWindow;
+    BringForward m_bringForward;
+    bool m_minimisedSinceActive = false;
     QLocalServer* m_server = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/StoredPicture.h"
 #include "widgets/Tooltips.h"
 #include "widgets/Twips.h"
+#include "widgets/WindowSystem.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -70,6 +71,21 @@ QImage SplashWindow::shownPicture() const
     if (pic->pixmap().isNull())
         return {};
     return onBlackGround(pic->pixmap().toImage());
+}
+
+bool SplashWindow::cutAlongOutline()
+{
+    const QImage picture = shownPicture();
+    if (picture.isNull())
+        return false;
+    const QRgb ground = qRgb(0, 0, 0);
+    setMask(RegionFromPicture(picture, ground));
+    if (onWayland()) {
+        setAttribute(Qt::WA_TranslucentBackground);
+        pic->setAutoFillBackground(false);
+        pic->setPixmap(QPixmap::fromImage(cutAlongShape(picture, ground)));
+    }
+    return true;
 }
 
 void SplashWindow::mouseReleaseEvent(QMouseEvent* event)

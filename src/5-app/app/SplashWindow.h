@@ -25,6 +25,12 @@ public:
     // The picture as it shows on the black ground of its box; null if it could not be read.
     QImage shownPicture() const;
 
+    // Cuts the window along the book's outline before it first shows: the mask decides where
+    // clicks land (and on X11 also what shows); on Wayland, where it does only the former,
+    // the window is translucent and the ground around the book see-through. False when the
+    // picture could not be read.
+    bool cutAlongOutline();
+
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Main: the program's start. It refuses a second copy and a system too old, puts the
 // support files in place, and shows the splash, which leads on to the book.
-#include "app/RegionFromPicture.h"
 #include "app/SingleInstance.h"
 #include "app/SplashWindow.h"
 #include "app/StartupRules.h"
@@ -12,8 +11,11 @@
 #include "platform/QtPlatform.h"
 #include "platform/ReaderFolders.h"
 #include "profile/SettingsFile.h"
+#include "widgets/Pointer.h"
 #include "widgets/TextFace.h"
+#include "widgets/TitleStrip.h"
 #include "widgets/Tooltips.h"
+#include "widgets/WindowSystem.h"
 #include "window/OpenBook.h"
 
 #include <QApplication>
@@ -21,15 +23,41 @@
 #include <QLocale>
 #include <QSysInfo>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
+namespace {
+
+int run(QApplication& app);
+
+} // namespace
+
 int main(int argc, char** argv)
 {
-    using namespace rubai;
     QApplication app(argc, argv);
+    const int status = run(app);
+    // Everything of the program's own is closed and written by now. What is left is Qt's
+    // teardown, whose Wayland part (Qt 6.4) at times waits for ever on its event thread, which
+    // waits for a read the main thread prepared and never makes: seen after a second copy's
+    // message box. On Wayland the program ends without it.
+    if (rubai::onWayland()) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
+}
+
+namespace {
+
+int run(QApplication& app)
+{
+    using namespace rubai;
     // Lets the desktop match the windows to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tarvil.rubai"));
+    giveFixedWindowsTitleStrips(app);
+    keepPointerUnderTips(app);
     const QString programFolder = QCoreApplication::applicationDirPath();
     QtPlatform platform(productName());
     const RubaiStore store;
@@ -82,10 +110,8 @@ int main(int argc, char** argv)
             // From now on a second copy finds this one.
             listener = std::make_unique<InstanceListener>(programTitle(), book.get());
         });
-        const QImage picture = splash->shownPicture();
-        if (picture.isNull())
+        if (!splash->cutAlongOutline())
             throw std::runtime_error("the splash picture cannot be read");
-        splash->setMask(RegionFromPicture(picture, qRgb(0, 0, 0)));
         splash->show();
         splash->activateWindow();
         splash->setFocus();
@@ -97,3 +123,5 @@ int main(int argc, char** argv)
     // 11.
     return app.exec();
 }
+
+} // namespace
