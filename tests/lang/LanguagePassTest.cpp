@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "lang/FormRegistry.h"
 #include "lang/LanguageChooser.h"
+#include "lang/LanguagePass.h"
 #include "lang/LanguageModule.h"
 #include "settings/FontDialog.h"
 #include "support/BookFixture.h"
@@ -10,6 +12,11 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTemporaryDir>
+
+#include <cstring>
+#include <memory>
+#include <vector>
 
 namespace rubai {
 namespace {
@@ -287,6 +294,40 @@ TEST_F(LanguagePassTest, AnEmptyLanguageFolderEndsTheProgramWithItsMessage)
                                  "Языковые модули - файлы с расширением lng.\r\n"
                                  "В них содержатся метки и текст на разных языках."));
     EXPECT_GE(platform.endRequests, 1);
+}
+
+TEST(LanguagePassAlone, AWindowMadeByThePassReadsNoModuleOfItsOwn)
+{
+    // Each window's load step runs a pass, as the dialogs' do; the pass that makes the window
+    // reads the module once and gives the window its texts all the same.
+    QTemporaryDir folder;
+    test::installShippedModules(folder.path());
+    const QString english = folder.filePath(QStringLiteral("language/eng.lng"));
+    FormRegistry forms;
+    LanguagePass pass(forms, english);
+    int reads = 0;
+    pass.setMainWindowHooks({[&] { ++reads; return english; }, {}, {}, {}});
+    std::vector<std::unique_ptr<QWidget>> made;
+    for (const char* name : {"font1", "frmLang"}) {
+        forms.addForm(QLatin1String(name), [&, name] {
+            auto window = std::make_unique<QWidget>();
+            auto* apply = new QPushButton(window.get());
+            apply->setObjectName(QLatin1String(std::strcmp(name, "font1") == 0 ? "cmdFontApply" : "cmdApply"));
+            forms.adopt(QLatin1String(name), window.get());
+            pass.ApplyLanguage();
+            made.push_back(std::move(window));
+            return made.back().get();
+        });
+    }
+    pass.ApplyLanguage();
+    EXPECT_EQ(reads, 1);
+    ASSERT_EQ(made.size(), 2u);
+    const QString applyText = LangText(english, QStringLiteral("L35"));
+    EXPECT_FALSE(applyText.isEmpty());
+    EXPECT_EQ(made[0]->findChild<QPushButton*>(QStringLiteral("cmdFontApply"))->text(), applyText);
+    // A pass of the reader's own, later, reads the module again.
+    pass.ApplyLanguage();
+    EXPECT_EQ(reads, 2);
 }
 
 } // namespace

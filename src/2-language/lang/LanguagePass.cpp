@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QScopeGuard>
 
 namespace rubai {
 namespace {
@@ -181,6 +182,13 @@ LanguagePass::LanguagePass(FormRegistry& forms, QString defaultModulePath)
 
 void LanguagePass::ApplyLanguage()
 {
+    // A window the pass makes runs a pass in its load step. The pass that made it goes on to
+    // every text of that window and of every window after it, so the inner pass would only read
+    // the module again and repeat the same texts.
+    if (m_running)
+        return;
+    m_running = true;
+    const auto done = qScopeGuard([this] { m_running = false; });
     const QString languagePath = m_hooks.languagePath ? m_hooks.languagePath() : QString();
     const LanguageBatch texts(languagePath, m_defaultModulePath, QStringLiteral("L1"), furtherKeys());
     m_qtTranslations.use(texts.locale());

@@ -42,6 +42,7 @@ private:
     MainWindowHooks m_hooks;
     QtTranslations m_qtTranslations;
     InterfaceTexts m_texts;
+    bool m_running = false; // a pass is under way: a window it makes runs none of its own
 };
 
 } // namespace rubai
