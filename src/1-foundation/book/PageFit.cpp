@@ -6,12 +6,12 @@
 namespace rubai {
 namespace {
 
-int widestLine(const QStringList& lines, int percent, const ScaledWidth& measure)
+int widestLine(const QStringList& lines, const std::function<int(const QString&)>& measure)
 {
     int widest = 0;
     for (const QString& line : lines)
         if (!line.isEmpty())
-            widest = std::max(widest, measure(line, percent));
+            widest = std::max(widest, measure(line));
     return widest;
 }
 
@@ -28,10 +28,7 @@ FittedPage wholeLines(const QStringList& lines, int percent)
 FittedPage fitPage(const QString& storedText, int width, const LineMeasures& fullSize, const ScaledWidth& measure)
 {
     const QStringList lines = verseLines(storedText);
-    int widest = 0;
-    for (const QString& line : lines)
-        if (!line.isEmpty())
-            widest = std::max(widest, fullSize.whole(line));
+    const int widest = widestLine(lines, fullSize.whole);
     if (widest <= width)
         return wholeLines(lines, 100);
     // Far past the floor (sizes differ from proportion by a few pixels, not a tenth) nothing
@@ -41,7 +38,9 @@ FittedPage fitPage(const QString& storedText, int width, const LineMeasures& ful
 
     // Widths are not quite proportional to the size (hinting, rounding), so the estimate is
     // only where the search starts: the page takes the largest size measured to fit.
-    const auto fits = [&](int percent) { return widestLine(lines, percent, measure) <= width; };
+    const auto fits = [&](int percent) {
+        return widestLine(lines, [&](const QString& line) { return measure(line, percent); }) <= width;
+    };
     int percent = std::clamp(widest > 0 ? static_cast<int>(100LL * width / widest) : 100, kSmallestPagePercent, 99);
     if (fits(percent)) {
         while (percent < 99 && fits(percent + 1))

@@ -2,10 +2,10 @@
 #include "window/PageLabel.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QStyle>
-#include <QFontMetricsF>
 #include <QTextLayout>
 
 #include <algorithm>

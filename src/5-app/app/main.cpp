@@ -101,10 +101,11 @@ int run(QApplication& app)
         installSupportFiles(context.folders);
         registerTextFace();
         // A first start opens in the desktop's language, and keeps it.
-        rememberDesktopLanguage(context.folders, desktopLanguages);
+        const QString startModule = rememberDesktopLanguage(context.folders, desktopLanguages);
 
         // 10.
-        auto* splash = new SplashWindow(tooltips, startTexts().text(UiText::SplashTip), [&] {
+        const QString splashTip = textsOfModule(startModule, defaultModule).text(UiText::SplashTip);
+        auto* splash = new SplashWindow(tooltips, splashTip, [&] {
             book = std::make_unique<OpenBook>(context);
             book->show();
             // From now on a second copy finds this one.
