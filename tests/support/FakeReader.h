@@ -26,6 +26,7 @@ public:
     QString leftText;
     QString rightText;
     int endMarker = 2633;
+    std::vector<int> marked; // the rubai pointed out, in order
 
     PageNumber currentPage() const override { return page; }
     void setCurrentPage(PageNumber to) override { page = to; }
@@ -36,6 +37,7 @@ public:
     QString leftPageText() const override { return leftText; }
     QString rightPageText() const override { return rightText; }
     int eofId() const override { return endMarker; }
+    void markRubai(int rubai) override { marked.push_back(rubai); }
 
     // Plain labels, made when first asked for.
     ReadingPanes readingPanes() const override

@@ -45,6 +45,9 @@ public:
     virtual QString rightPageText() const = 0;
     virtual ReadingPanes readingPanes() const = 0;
 
+    // Points out for a moment which page of the spread on screen holds rubai (a search hit).
+    virtual void markRubai(int rubai) = 0;
+
     // The id of the book's end marker: the last rubai is EofId - 1.
     virtual int eofId() const = 0;
 

@@ -84,6 +84,16 @@ bool SettingsFile::remembersLanguage() const
     return m_file.read(QStringLiteral("Interface"), QStringLiteral("language"), missing, kSettingsBuffer) != missing;
 }
 
+QString SettingsFile::readLastSpread() const
+{
+    return m_file.read(QStringLiteral("Reading"), QStringLiteral("LastSpread"), QString(), kSettingsBuffer);
+}
+
+bool SettingsFile::writeLastSpread(const QString& value) const
+{
+    return m_file.write(QStringLiteral("Reading"), QStringLiteral("LastSpread"), value);
+}
+
 bool SettingsFile::writeForeColor(const QString& value) const
 {
     return m_file.write(QStringLiteral("FontColor"), QStringLiteral("ForeColor"), value);

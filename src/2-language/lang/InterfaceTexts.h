@@ -79,6 +79,13 @@ enum class UiText {
     StyleBold,
     StyleBoldItalic,
     VersionLabel,
+    // reading, saving and speech
+    CancelButton,
+    StopReading,
+    RecordedTo,
+    NoSoundDevice,
+    DrawnRubai,
+    TranslationsMissing,
     AboutDescription,
 };
 inline constexpr int kUiTextCount = static_cast<int>(UiText::AboutDescription) + 1;

@@ -92,6 +92,7 @@ constexpr TextPlace kTextPlaces[] = {
     {UiText::StyleBold, "font1", "cmbFont(1)", TextKind::ListEntry, 2},
     {UiText::StyleBoldItalic, "font1", "cmbFont(1)", TextKind::ListEntry, 3},
     {UiText::ChooserTip, "frmLang", "lfff", TextKind::Balloon},
+    {UiText::CancelButton, "Dialog", "CancelButton", TextKind::Caption},
     {UiText::CopyTip, "Dialog1", "Command1", TextKind::ToolTip},
     {UiText::VoicesHeading, "Dialog1", "Label5", TextKind::Caption},
     {UiText::ActionHeading, "Dialog1", "lblActives", TextKind::Caption},

@@ -24,6 +24,7 @@
 #include "window/BookLayout.h"
 #include "window/BookPicture.h"
 #include "window/ContentsList.h"
+#include "window/LastSpread.h"
 #include "window/PageLabel.h"
 
 #include <QApplication>
@@ -32,8 +33,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QScrollBar>
-#include <QWheelEvent>
 
 namespace rubai {
 namespace {
@@ -56,6 +55,7 @@ OpenBook::OpenBook(AppContext& context, QWidget* parent)
     m_context.language = this;
     m_forms.adopt(objectName(), this);
     m_popup = new PopupMenu(context, m_commands, this);
+    m_lastSpread = new LastSpread(context.folders, this);
     setFont(textFont(12, true)); // the window font every control without its own takes
 
     auto* client = new QWidget(this);
@@ -154,6 +154,9 @@ void OpenBook::Form_Load()
     LblNext->show();
     // 8.
     List();
+    // The book opens at the spread the reader last had open, which the load step would have
+    // set to the first.
+    m_currentPage = m_lastSpread->opening(m_eofId);
     // 9. The About view is still up from construction, so this shows nothing yet.
     ShowSpread();
     // 10.
@@ -221,6 +224,7 @@ void OpenBook::ShowSpread()
     LblL->setText(pageCaption(page));
     LblR->setText(pageCaption(page + 1));
     m_shownPage = page;
+    m_lastSpread->remember(page);
     LblBack->setText(storeText(m_eofId + store_offset::Previous));
     LblNext->setText(storeText(m_eofId + store_offset::Next));
     describeSpread();
@@ -316,62 +320,6 @@ void OpenBook::About_Click()
     ApplyLanguage();
 }
 
-void OpenBook::LblBack_Click()
-{
-    lstOgl->hide();
-    if (const auto page = previousSpread(m_currentPage)) {
-        m_currentPage = *page;
-        ShowSpread();
-    }
-}
-
-void OpenBook::LblNext_Click()
-{
-    lstOgl->hide();
-    if (const auto page = nextSpread(m_currentPage, m_eofId)) {
-        m_currentPage = *page;
-        ShowSpread();
-    }
-}
-
-void OpenBook::imgopenbook_KeyDown(int key)
-{
-    if (aboutViewShown())
-        return;
-    switch (key) {
-    case Qt::Key_Left: LblBack_Click(); break;
-    case Qt::Key_Right: LblNext_Click(); break;
-    case Qt::Key_Escape: showMinimized(); break;
-    // The context menu holds commands the menu bar has not (translators, divination): the
-    // keyboard opens it over the book.
-    case Qt::Key_Menu: openPopupMenu(imgopenbook->mapToGlobal(imgopenbook->rect().center())); break;
-    default: break;
-    }
-}
-
-void OpenBook::showContentsList() { lstOgl->show(); }
-
-void OpenBook::wheelEvent(QWheelEvent* event)
-{
-    event->accept();
-    if (lstOgl->isVisible() && lstOgl->hasFocus()) {
-        // The focused contents list scrolls; the book stays where it is.
-        QScrollBar* bar = lstOgl->verticalScrollBar();
-        bar->setValue(bar->value() - event->angleDelta().y() / 40);
-        return;
-    }
-    const std::optional<WheelInput> input =
-        wheelInputFrom(event->angleDelta(), event->modifiers(), event->buttons());
-    if (!input)
-        return;
-    m_wheelDirection = wheelDirectionAfter(m_wheelDirection, *input);
-    const WheelStepResult step = WheelStep(m_wheelDirection, m_currentPage, m_eofId);
-    if (step.kind == WheelStepResult::Kind::ShowSpread) {
-        m_currentPage = step.page;
-        ShowSpread();
-    }
-}
-
 void OpenBook::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::RightButton)
@@ -386,6 +334,7 @@ void OpenBook::openPopupMenu(QPoint globalPosition)
 void OpenBook::exitProgram()
 {
     m_popup->RemoveMenuHook();
+    m_lastSpread->flush();
     // Bookmarks are the reader's own: whatever the file does not hold yet is written before
     // the windows go.
     if (auto* bookmarks = qobject_cast<BookmarksDialog*>(m_forms.existing(QStringLiteral("frmBMarks"))))

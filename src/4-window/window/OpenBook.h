@@ -20,6 +20,8 @@ class AboutView;
 class BookPicture;
 class ClickLabel;
 class ContentsList;
+class LastSpread;
+class PageMark;
 class PageLabel;
 class PopupMenu;
 
@@ -47,6 +49,7 @@ public:
     QString rightPageText() const override;
     ReadingPanes readingPanes() const override;
     int eofId() const override { return m_eofId; }
+    void markRubai(int rubai) override;
 
     // InterfaceLanguage; the language path is kept in the hidden label Label2.
     FormRegistry& forms() override { return m_forms; }
@@ -99,7 +102,8 @@ private:
     void setAboutTitle(const QString& title);
     void LblBack_Click();
     void LblNext_Click();
-    void imgopenbook_KeyDown(int key);
+    void imgopenbook_KeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void turnTo(std::optional<PageNumber> page);
     void openPopupMenu(QPoint globalPosition);
     void setBookViewVisible(bool visible);
     // The menu bar's marks and greyed items after each language pass.
@@ -114,6 +118,7 @@ private:
     LanguagePass m_languagePass;
     CommandTable m_commands;
     PopupMenu* m_popup = nullptr;
+    LastSpread* m_lastSpread = nullptr;
     PageNumber m_currentPage = 1;
     PageNumber m_shownPage = 1; // the left page of the spread on screen
     int m_eofId = 0;
@@ -133,6 +138,7 @@ private:
     ClickLabel* LblNext = nullptr;
     ClickLabel* LblExit = nullptr;
     ContentsList* lstOgl = nullptr;
+    PageMark* m_pageMark = nullptr; // rings a page's number for a moment
     // Hidden labels that hold the settings read at load
     QLabel* Label1 = nullptr; // text face name
     QLabel* Label2 = nullptr; // LanguagePath

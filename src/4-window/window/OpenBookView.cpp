@@ -10,6 +10,7 @@
 #include "window/BookPicture.h"
 #include "window/ContentsList.h"
 #include "window/PageLabel.h"
+#include "window/PageMark.h"
 
 #include <QLabel>
 
@@ -46,6 +47,8 @@ void OpenBook::createBookView()
 
     lstOgl = placed(new ContentsList(imgopenbook), "lstOgl", 720, 360, 4035, 6690);
     lstOgl->hide();
+    m_pageMark = new PageMark(imgopenbook);
+    m_pageMark->setObjectName(QStringLiteral("pageMark"));
 
     connect(LblBack, &ClickLabel::clicked, this, &OpenBook::LblBack_Click);
     connect(LblNext, &ClickLabel::clicked, this, &OpenBook::LblNext_Click);
