@@ -28,6 +28,15 @@ protected:
         QTest::keyClick(control("imgopenbook"), k, held);
     }
     QListView* contents() const { return control<QListView>("lstOgl"); }
+    // Letters as a keyboard of their script types them.
+    void type(const QString& text) const
+    {
+        for (const QChar letter : text) {
+            const auto code = Qt::Key(letter.toUpper().unicode());
+            QTest::sendKeyEvent(QTest::Press, contents(), code, QString(letter), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, contents(), code, QString(letter), Qt::NoModifier);
+        }
+    }
     int currentContentsRow() const { return contents()->currentIndex().row(); }
 };
 
@@ -35,7 +44,7 @@ TEST_F(ReadingHabitsTest, TheBookReopensAtTheSpreadLastOnScreen)
 {
     startBook();
     EXPECT_EQ(book->currentPage(), 1);
-    EXPECT_FALSE(QFileInfo::exists(settingsPath())); // opening writes nothing
+    EXPECT_TRUE(remembered().isEmpty()); // opening writes no place
     // Pages turned within a second: the first is written at once, the last when the second
     // is up, without waiting for the program to end.
     for (int turn = 0; turn < 3; ++turn)
@@ -116,7 +125,7 @@ TEST_F(ReadingHabitsTest, TheContentsListTakesTheKeyboardAndFindsWhatIsTyped)
     EXPECT_EQ(row220.data(RowNumberRole).toInt(), 220);
     EXPECT_EQ(row220.data(RowLineRole).toString(), QStringLiteral("Постой, гончар, постой!"));
 
-    QTest::keyClicks(contents(), QStringLiteral("1742"));
+    type(QStringLiteral("1742"));
     EXPECT_EQ(currentContentsRow(), 1741);
     QTest::keyClick(contents(), Qt::Key_Return);
     EXPECT_EQ(book->currentPage(), 1741);
@@ -125,7 +134,7 @@ TEST_F(ReadingHabitsTest, TheContentsListTakesTheKeyboardAndFindsWhatIsTyped)
     // Letters find the first rubai whose first line begins with them, case aside.
     menu("OGL");
     QTRY_VERIFY(contents()->hasFocus());
-    QTest::keyClicks(contents(), QStringLiteral("ПОСТОЙ, ГОН"));
+    type(QStringLiteral("ПОСТОЙ, ГОН"));
     ASSERT_GE(currentContentsRow(), 0);
     const int found = currentContentsRow();
     EXPECT_LE(found, 219);

@@ -239,11 +239,9 @@ TEST_F(AccessibilityTest, TheMenuKeyOpensTheContextMenuOverTheBook)
     EXPECT_EQ(unnamedControls(shown), QStringList());
 }
 
-TEST_F(AccessibilityTest, TheContentsListIsReachedWithTabAndPicksWithEnter)
+TEST_F(AccessibilityTest, TheContentsListTakesTheKeyboardAndPicksWithEnter)
 {
-    menu("OGL"); // shown where it was; the focus stays on the book
-    ASSERT_EQ(focused(), control("imgopenbook"));
-    press(Qt::Key_Tab);
+    menu("OGL"); // shown where it was, and the keyboard goes there
     ASSERT_EQ(focused(), control("lstOgl"));
     for (int step = 0; step < 5; ++step)
         press(Qt::Key_Down);

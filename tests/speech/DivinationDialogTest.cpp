@@ -229,7 +229,7 @@ TEST_F(DivinationTest, TheDrawSaysItsNumberAndTranslator)
 {
     open()->showDrawnRubai(17);
     const QString said = part<QLabel>("lblDrawn")->text();
-    EXPECT_EQ(said, QStringLiteral("Rubai 17 · translated by ") + translator(translatorOfRubai(17)));
+    EXPECT_EQ(said, QStringLiteral("Rubai 17 — translated by ") + translator(translatorOfRubai(17)));
     dialog()->showDrawnRubai(2632);
     EXPECT_TRUE(part<QLabel>("lblDrawn")->text().contains(translator(translatorOfRubai(2632))));
     EXPECT_TRUE(part<QLabel>("lblDrawn")->text().startsWith(QStringLiteral("Rubai 2632 ")));

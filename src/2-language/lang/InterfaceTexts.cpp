@@ -88,7 +88,7 @@ constexpr TextEntry kTexts[] = {
     {UiText::RecordedTo, "RecordedTo", "Записано в файл:\r\n%1"},
     {UiText::NoSoundDevice, "NoSoundDevice",
      "Звуковое устройство не найдено: чтение вслух не будет слышно.\r\nЗапись в файл работает и без него."},
-    {UiText::DrawnRubai, "DrawnRubai", "Рубаи %1 · перевод: %2"},
+    {UiText::DrawnRubai, "DrawnRubai", "Рубаи %1 — перевод: %2"},
     {UiText::TranslationsMissing, "TranslationsMissing",
      "Программа переводов «lang.exe» есть только для Windows, поэтому этот пункт недоступен."},
     {UiText::AboutDescription, "AboutDescription",

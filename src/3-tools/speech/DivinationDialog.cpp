@@ -144,8 +144,10 @@ void DivinationDialog::createControls()
     hscSpeed = placed(new QScrollBar(Qt::Horizontal, this), "hscSpeed", 0, 6360 + kDrawnLine, 5955, 255);
     for (QScrollBar* bar : {hscPitch, hscSpeed}) {
         bar->setSingleStep(1);
-        // Tab reaches the bars, and the arrow keys move them.
+        // Tab reaches the bars, and the arrow keys move them the way they point (a scroll
+        // bar's own keys run the other way, as for a page scrolled).
         bar->setFocusPolicy(Qt::StrongFocus);
+        bar->setInvertedControls(false);
         // The value as the engine takes it, a plain number; the start positions below set the
         // first one, since every bar starts at 0.
         connect(bar, &QScrollBar::valueChanged, bar,
@@ -278,9 +280,10 @@ void DivinationDialog::showDrawnRubai(int rubai)
     if (!m_placeWaits)
         m_context.reader->setCurrentPage(spreadHolding(rubai));
     Label1->setText(m_context.store.StoreText(rubai).value_or(QString()));
-    lblDrawn->setText(uiText(m_context, UiText::DrawnRubai)
-                          .arg(rubai)
-                          .arg(m_context.store.translatorName(translatorOfRubai(rubai)).value_or(QString())));
+    const QStringList drawn{QString::number(rubai),
+                            m_context.store.translatorName(translatorOfRubai(rubai)).value_or(QString())};
+    lblDrawn->setProperty(kFilledArguments, drawn); // for the next language pass
+    lblDrawn->setText(uiText(m_context, UiText::DrawnRubai).arg(drawn[0], drawn[1]));
     txtFileName->setText(waveFileName(rubai));
 }
 
