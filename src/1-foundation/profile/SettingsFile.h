@@ -3,6 +3,7 @@
 
 #include "platform/ReaderFolders.h"
 #include "profile/ProfileFile.h"
+#include "profile/ReaderLook.h"
 
 #include <optional>
 
@@ -29,6 +30,8 @@ public:
     // The left page of the spread the reader last had open; empty when the file has none
     // (a new file, or one another program wrote).
     QString readLastSpread() const;
+    // The designed look with the saved face, size and colour on it (see lookFromSettings).
+    LookAtStart readLook() const;
 
     // Each write is whole or not at all; false when the file could not be written.
     bool writeForeColor(const QString& value) const;
