@@ -3,6 +3,7 @@
 #include "lang/LanguageChooser.h"
 #include "lang/LanguagePass.h"
 #include "lang/LanguageModule.h"
+#include "profile/SettingsFile.h"
 #include "settings/FontDialog.h"
 #include "support/BookFixture.h"
 
@@ -200,9 +201,10 @@ TEST_F(LanguagePassTest, TheChooserOpensOnTheModuleInUse)
         EXPECT_TRUE(rows->currentItem()->isSelected());
         EXPECT_EQ(dialogControl<QListWidget>("frmLang", "lff")->item(rows->currentRow())->text(),
                   QLatin1String(c.marked));
-        // Marked is not chosen: Apply leaves the setting alone until the reader picks a row.
+        // The marked row is the selection: Apply takes it as if the reader had picked it.
         click(dialogControl<QPushButton>("frmLang", "cmdApply"));
-        EXPECT_EQ(book->languagePath(), module(c.languagePath));
+        EXPECT_EQ(book->languagePath(), module(c.marked));
+        EXPECT_EQ(SettingsFile(context.folders).readLanguage(), module(c.marked));
         dialog("frmLang")->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
