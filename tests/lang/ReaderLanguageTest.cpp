@@ -268,7 +268,7 @@ TEST_P(ReaderLanguage, EveryMessageSpeaksTheModulesLanguage)
         platform.saveRequests.clear();
         trigger.run();
         // Some answers come later, from the event loop (a program that could not open a file).
-        QTest::qWaitFor([&] { return !platform.messages.empty() || !platform.questions.empty(); }, 2000);
+        (void)QTest::qWaitFor([&] { return !platform.messages.empty() || !platform.questions.empty(); }, 2000);
         std::vector<test::ScriptedPlatform::Message> shown = platform.messages;
         shown.insert(shown.end(), platform.questions.begin(), platform.questions.end());
         ASSERT_EQ(shown.size(), 1u);

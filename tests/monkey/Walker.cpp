@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <qpa/qwindowsysteminterface.h>
 
+#include <algorithm>
+
 namespace rubai::monkey {
 namespace {
 
@@ -43,6 +45,10 @@ QByteArray shortText(const QString& text)
             c = QLatin1Char('?');
     return (shown + (text.size() > 24 ? QStringLiteral("...(%1)").arg(text.size()) : QString())).toUtf8();
 }
+
+// A place in a window, in thousandths of its width or height (printf's decimal point follows the
+// desktop's locale).
+int perMille(double fraction) { return static_cast<int>(fraction * 1000); }
 
 bool isUtf8(const QByteArray& bytes)
 {
@@ -213,8 +219,8 @@ void Walker::click()
     const Qt::MouseButton button = kind < 6 ? Qt::LeftButton : kind < 9 ? Qt::RightButton : Qt::MiddleButton;
     const bool twice = draw(8) == 0;
     QWidget* to = target();
-    m_log.note("%s%s click at %.3f,%.3f of %s", twice ? "double " : "",
-               button == Qt::LeftButton ? "left" : button == Qt::RightButton ? "right" : "middle", x, y,
+    m_log.note("%s%s click at %d/%d of %s", twice ? "double " : "",
+               button == Qt::LeftButton ? "left" : button == Qt::RightButton ? "right" : "middle", perMille(x), perMille(y),
                nameOf(to).constData());
     if (!to || !to->windowHandle())
         return;
@@ -233,7 +239,8 @@ void Walker::turnWheel()
     const double x = fraction();
     const double y = fraction();
     QWidget* to = target();
-    m_log.note("wheel %d%s at %.3f,%.3f of %s", delta, control ? " with Ctrl" : "", x, y, nameOf(to).constData());
+    m_log.note("wheel %d%s at %d/%d of %s", delta, control ? " with Ctrl" : "", perMille(x), perMille(y),
+               nameOf(to).constData());
     if (!to || !to->windowHandle())
         return;
     const QPointF at(x * to->width(), y * to->height());
@@ -245,7 +252,9 @@ void Walker::turnWheel()
 void Walker::typeText()
 {
     const QString& text = hostileTexts()[draw(static_cast<std::size_t>(hostileTexts().size()))];
-    const bool byKeys = draw(2) == 0 && text.size() <= 20;
+    // Qt's test keyboard knows printable ASCII only; anything else comes as an input method's text.
+    const bool printable = std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u' ' && c < u'\x7f'; });
+    const bool byKeys = draw(2) == 0 && text.size() <= 20 && printable;
     QWidget* focus = QApplication::focusWidget();
     m_log.note("type \"%s\" %s into %s", shortText(text).constData(), byKeys ? "by keys" : "pasted",
                nameOf(focus).constData());
