@@ -272,16 +272,21 @@ void Walker::typeText()
 void Walker::runOperation()
 {
     const auto operation = static_cast<Operation>(draw(static_cast<std::size_t>(Operation::CopySpread) + 1));
-    m_log.note("operation %d", static_cast<int>(operation));
-    m_book->commands().run(operation);
+    // A reader reaches the book's commands only while no modal window or menu is up.
+    const bool reachable = !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
+    m_log.note("operation %d%s", static_cast<int>(operation), reachable ? "" : " (not reachable now)");
+    if (reachable)
+        m_book->commands().run(operation);
 }
 
 void Walker::switchLanguage()
 {
     static const char* const modules[] = {"eng.lng", "rus.lng", "de.lng", "fr.lng", "tl.lng", "5.lng", "none.lng"};
     const char* module = modules[draw(std::size(modules))];
-    m_log.note("language %s", module);
-    switchInterfaceLanguage(m_context, target(), m_context.folders.languages + QLatin1Char('/') + QLatin1String(module));
+    const bool reachable = !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
+    m_log.note("language %s%s", module, reachable ? "" : " (not reachable now)");
+    if (reachable)
+        switchInterfaceLanguage(m_context, target(), m_context.folders.languages + QLatin1Char('/') + QLatin1String(module));
 }
 
 void Walker::closeWindow()
