@@ -9,6 +9,7 @@
 #include "support/BookFixture.h"
 #include "support/SmallDisk.h"
 
+#include <QTest>
 #include <QDir>
 #include <QListWidget>
 #include <QPushButton>
@@ -204,6 +205,9 @@ TEST_F(FaultRuns, AHelpFileNothingCanOpenIsReported)
             test::writeBytes(help, "help");
         platform.messages.clear();
         book->commands().run(Operation::Help);
+        EXPECT_TRUE(platform.messages.empty()); // the opener is not waited for
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !platform.messages.empty(); }));
+        QTest::qWait(50);
         ASSERT_EQ(platform.messages.size(), 1u);
         EXPECT_TRUE(platform.messages[0].text.contains(help));
         EXPECT_TRUE(platform.messages[0].text.endsWith(QString::fromUtf8(c.says))) << platform.messages[0].text.toStdString();

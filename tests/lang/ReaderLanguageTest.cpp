@@ -13,6 +13,7 @@
 #include "support/BookFixture.h"
 #include "widgets/BalloonTip.h"
 
+#include <QTest>
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDialog>
@@ -275,6 +276,8 @@ TEST_P(ReaderLanguage, EveryMessageSpeaksTheModulesLanguage)
         platform.questions.clear();
         platform.saveRequests.clear();
         trigger.run();
+        // Some answers come later, from the event loop (a program that could not open a file).
+        (void)QTest::qWaitFor([&] { return !platform.messages.empty() || !platform.questions.empty(); }, 2000);
         std::vector<test::ScriptedPlatform::Message> shown = platform.messages;
         shown.insert(shown.end(), platform.questions.begin(), platform.questions.end());
         ASSERT_EQ(shown.size(), 1u);

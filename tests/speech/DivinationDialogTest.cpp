@@ -435,5 +435,36 @@ TEST_F(DivinationTest, ClosingTheWindowMidRecordingKeepsTheEarlierFile)
     EXPECT_EQ(filesMade(), QStringList{QStringLiteral("17.wav")});
 }
 
+// The program owns its engine beside its other objects, so that it is stopped before the
+// program ends on every desktop; the window reads with that engine, not one of its own.
+class ProgramSpeechEngine : public test::BookFixture
+{
+protected:
+    void SetUp() override
+    {
+        test::installShippedModules(programFolder.path());
+        context.speech = engine.get();
+        startBook();
+    }
+    void TearDown() override
+    {
+        book.reset(); // the book goes first, then the engine, as at the program's end
+        engine.reset();
+    }
+    std::unique_ptr<SpeechEngine> engine = std::make_unique<SpeechEngine>();
+};
+
+TEST_F(ProgramSpeechEngine, TheDivinationWindowReadsWithTheEngineTheProgramOwns)
+{
+    int finishedHere = 0;
+    QObject::connect(engine.get(), &SpeechEngine::finished, engine.get(),
+                     [&finishedHere](quint64, const ReadingOutcome&) { ++finishedHere; });
+    book->commands().run(Operation::Divination);
+    auto* read = dialogControl<QPushButton>("Dialog1", "sp");
+    ASSERT_NE(read, nullptr);
+    click(read);
+    EXPECT_TRUE(QTest::qWaitFor([&finishedHere] { return finishedHere > 0; }, 60000));
+}
+
 } // namespace
 } // namespace rubai

@@ -13,6 +13,7 @@ class InterfaceLanguage;
 class Platform;
 class Reader;
 class RubaiStore;
+class SpeechEngine;
 class Tooltips;
 
 // What every window of the program is given instead of reaching for globals:
@@ -39,6 +40,9 @@ struct AppContext
     // puts itself here when it is built; dialogs reach them only through these.
     Reader* reader = nullptr;
     InterfaceLanguage* language = nullptr;
+    // The speech engine, owned with the program's other objects so that it is stopped before
+    // the program ends, however it ends; without one (tests) the application's is used.
+    SpeechEngine* speech = nullptr;
 };
 
 } // namespace rubai

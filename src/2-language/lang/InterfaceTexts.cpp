@@ -19,6 +19,7 @@ constexpr TextEntry kTexts[] = {
     {UiText::HelpNotOpened, "HelpNotOpened", "Не удалось открыть файл справки:\r\n%1\r\n\r\n%2"},
     {UiText::HelpNoProgram, "HelpNoProgram", "Ни одна программа не смогла его открыть."},
     {UiText::HelpMissing, "HelpMissing", "Нет ни файла, ни программы, которая его покажет."},
+    {UiText::LinkNotOpened, "LinkNotOpened", "Не удалось открыть\r\n%1\r\n\r\nНи одна программа не смогла его открыть."},
     {UiText::SaveSpreadTitle, "SaveSpreadTitle", "Сохранение Рубаи в файл..."},
     {UiText::SaveSearchTitle, "SaveSearchTitle", "Сохранение результатов поиска в файл..."},
     {UiText::SaveRangeTitle, "SaveRangeTitle", "Сохранение страниц..."},

@@ -20,6 +20,8 @@ enum class UiText {
     HelpNotOpened,
     HelpNoProgram,
     HelpMissing,
+    // web and mail links
+    LinkNotOpened,
     // saving text files
     SaveSpreadTitle,
     SaveSearchTitle,

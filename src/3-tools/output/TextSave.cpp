@@ -11,7 +11,6 @@
 #include "platform/Platform.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace rubai {
 namespace {
@@ -22,8 +21,8 @@ namespace {
 // one chosen; the question is asked here, about the file that would be replaced, and No
 // opens the dialog again with the name given, for another one. The file is replaced only
 // once it has been written whole, so a failed write leaves any earlier file with that name
-// as it was (except where the folder takes no new file and the old one is written over in
-// place); the reader is told what went wrong.
+// as it was (in a folder that takes no new file the old one is written over, once the disk
+// has room, and put back if that fails); the reader is told what went wrong.
 SaveOutcome saveText(AppContext& context, QWidget* parent, const QString& title, const QString& firstFilter,
                      const QString& text)
 {
@@ -44,12 +43,10 @@ SaveOutcome saveText(AppContext& context, QWidget* parent, const QString& title,
         // No: the reader picks another name, starting from the one just given.
         request.suggestedName = *chosen;
     }
-    QSaveFile file(path);
-    const QByteArray bytes = text.toUtf8();
-    if (openWhole(file) && file.write(bytes) == bytes.size() && commitWhole(file))
+    const std::optional<QString> failure = replaceFile(path, text.toUtf8(), InPlace::WhenFolderRefuses);
+    if (!failure)
         return SaveOutcome::Saved;
-    context.platform.messageBox(parent,
-                                uiText(context, UiText::SaveFailed).arg(path, file.errorString()),
+    context.platform.messageBox(parent, uiText(context, UiText::SaveFailed).arg(path, *failure),
                                 QString(), MessageIcon::Exclamation);
     return SaveOutcome::Failed;
 }

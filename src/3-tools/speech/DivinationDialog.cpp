@@ -75,7 +75,8 @@ DivinationDialog::DivinationDialog(AppContext& context, QWidget* parent)
     if (const QScreen* shownOn = screen(); shownOn && !onWayland())
         move(shownOn->availableGeometry().center() - rect().center());
     createControls();
-    DirectSS = new SpeechService(SpeechEngine::shared(), m_context.workingFolder, this);
+    DirectSS = new SpeechService(m_context.speech ? *m_context.speech : SpeechEngine::shared(),
+                                 m_context.workingFolder, this);
     DirectSS->setObjectName(QStringLiteral("DirectSS"));
     connect(DirectSS, &SpeechService::readingFinished, this, &DivinationDialog::readingFinished);
     m_context.language->forms().adopt(objectName(), this);

@@ -46,9 +46,9 @@ AboutView::AboutView(AppContext& context, QWidget* picture) : QObject(picture), 
         clickable->setCursor(linkPointer());
 
     connect(lblOk, &ClickLabel::clicked, this, &AboutView::okClicked);
-    connect(lblWeb, &ClickLabel::clicked, this, [this] { m_context.platform.openExternal(projectWebAddress()); });
+    connect(lblWeb, &ClickLabel::clicked, this, [this] { openLink(projectWebAddress()); });
     connect(lblMail, &ClickLabel::clicked, this, [this] {
-        m_context.platform.openExternal(authorsMailLink(authorsFirstMailAddress(), authorsSecondMailAddress()));
+        openLink(authorsMailLink(authorsFirstMailAddress(), authorsSecondMailAddress()));
     });
 }
 
@@ -72,6 +72,15 @@ void AboutView::setShown(bool shown)
     for (QWidget* control : std::initializer_list<QWidget*>{lblabou, lblAbout, lblOk, lblThen, lblMail, Line1,
                                                             Line3, lblZak, lblHistory, lblVersion, lblWeb})
         control->setVisible(shown);
+}
+
+void AboutView::openLink(const QString& link)
+{
+    QWidget* window = lblOk->window();
+    m_context.platform.openExternal(link, this, [this, window, link] {
+        m_context.platform.messageBox(window, uiText(m_context, UiText::LinkNotOpened).arg(link), QString(),
+                                      MessageIcon::Exclamation);
+    });
 }
 
 bool AboutView::isShown() const { return !lblOk->isHidden(); }

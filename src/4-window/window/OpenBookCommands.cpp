@@ -51,12 +51,13 @@ void OpenBook::defineCommands()
         m_context.platform.startProgram(languageProgramPath(), {}, {});
     });
     m_commands.define(Op::Help, [this] {
-        const QString& help = m_context.folders.helpFile;
-        if (m_context.platform.openExternal(help))
-            return;
-        const QString why = uiText(m_context, QFileInfo::exists(help) ? UiText::HelpNoProgram : UiText::HelpMissing);
-        m_context.platform.messageBox(this, uiText(m_context, UiText::HelpNotOpened).arg(help, why),
-                                      QString(), MessageIcon::Exclamation);
+        const QString help = m_context.folders.helpFile;
+        m_context.platform.openExternal(help, this, [this, help] {
+            const QString why =
+                uiText(m_context, QFileInfo::exists(help) ? UiText::HelpNoProgram : UiText::HelpMissing);
+            m_context.platform.messageBox(this, uiText(m_context, UiText::HelpNotOpened).arg(help, why), QString(),
+                                          MessageIcon::Exclamation);
+        });
     });
     m_commands.define(Op::CopySpread, [this] {
         m_context.platform.setClipboardText(leftPageText() + QStringLiteral("\r\n") + rightPageText());

@@ -11,6 +11,7 @@
 #include "platform/QtPlatform.h"
 #include "platform/ReaderFolders.h"
 #include "profile/SettingsFile.h"
+#include "speech/SpeechEngine.h"
 #include "widgets/Pointer.h"
 #include "widgets/TextFace.h"
 #include "widgets/TitleStrip.h"
@@ -63,6 +64,11 @@ int run(QApplication& app)
     const RubaiStore store;
     Tooltips tooltips;
     AppContext context{programFolder, QDir::currentPath(), store, platform, tooltips};
+    // Made before the book and gone after it, here rather than with the application object,
+    // so that a reading is stopped and the sound device let go on every desktop: on Wayland
+    // the process ends without the application's teardown.
+    SpeechEngine speech;
+    context.speech = &speech;
     context.folders = readerFoldersFor(programFolder, context.workingFolder);
 
     // 1.
