@@ -74,6 +74,8 @@ public:
     void showDialog(const QString& name);
     // Opens one of them beside the book, or brings it forward.
     void showModeless(const QString& name);
+    // Shows the help of the interface language, or says which help file is missing.
+    void showHelp();
     // Shows the contents list with the selection it had.
     void showContentsList();
 
@@ -96,6 +98,7 @@ private:
     void registerDialogs();
     void ShowTranslators();
     void describeSpread();
+    void putNavigationCaptions();
     void setAboutTitle(const QString& title);
     void LblBack_Click();
     void LblNext_Click();
