@@ -55,7 +55,7 @@ TEST_F(HelpWindowTest, F1ShowsTheHelpOfEveryShippedLanguageAndEscapeClosesIt)
     for (const char* file : {"rus.lng", "eng.lng", "de.lng", "fr.lng", "5.lng", "tl.lng"}) {
         SCOPED_TRACE(file);
         useModule(QLatin1String(file));
-        const InterfaceTexts texts(ProfileSnapshot(module(QLatin1String(file))));
+        const InterfaceTexts texts{ProfileSnapshot(module(QLatin1String(file)))};
         // The Help menu holds the help and About, in the module's words.
         EXPECT_EQ(control<QMenu>("mnuHelp")->title(), texts.text(UiText::HelpMenuTitle));
         EXPECT_EQ(caption("HelpItem"), LangText(module(QLatin1String(file)), QStringLiteral("L50")));
@@ -73,8 +73,11 @@ TEST_F(HelpWindowTest, F1ShowsTheHelpOfEveryShippedLanguageAndEscapeClosesIt)
         // The headings are set in the book's face, the text in the window's.
         const QTextBlock heading = view()->document()->firstBlock();
         EXPECT_GT(heading.blockFormat().headingLevel(), 0);
-        EXPECT_EQ(heading.charFormat().fontFamilies().toStringList(), QStringList{textFaceName()});
-        EXPECT_NE(heading.next().charFormat().fontFamilies().toStringList(), QStringList{textFaceName()});
+        const auto face = [](const QTextBlock& block) {
+            return block.begin().fragment().charFormat().fontFamilies().toStringList();
+        };
+        EXPECT_EQ(face(heading), QStringList{textFaceName()});
+        EXPECT_NE(face(heading.next()), QStringList{textFaceName()});
 
         QTest::keyClick(view(), Qt::Key_Escape);
         QTRY_VERIFY(help() == nullptr);
@@ -121,7 +124,7 @@ TEST_F(HelpWindowTest, AModuleWithoutAHelpGetsTheRussianOneAndAMissingHelpIsName
     QByteArray bytes = english.readAll();
     bytes.replace("help=help-en.txt\r\n", "");
     test::writeBytes(module(QStringLiteral("nohelp.lng")), bytes);
-    test::writeBytes(module(QStringLiteral("lost.lng")), QByteArray(bytes).replace("[Language1]", "[general]\r\nhelp=lost.txt\r\n[Language1]"));
+    test::writeBytes(module(QStringLiteral("lost.lng")), QByteArray(bytes).replace("[general]\r\n", "[general]\r\nhelp=lost.txt\r\n"));
 
     useModule(QStringLiteral("nohelp.lng"));
     book->commands().run(Operation::Help);

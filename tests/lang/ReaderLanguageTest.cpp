@@ -36,11 +36,12 @@ struct ShippedModule
 void PrintTo(const ShippedModule& module, std::ostream* out) { *out << module.file; }
 
 // Words of the other script a text may hold: the product's name, the key a tip names, the
-// extension of the module files and the patterns of the file types.
+// extension of the module files, the patterns of the file types, and the Web the edition's
+// link caption names.
 QString withoutAllowedWords(QString text)
 {
     for (const char* allowed : {"Tarvil Рубаи", "Tarvil - Рубаи", "Tarvil", "ESC", "OK", "<lng>", "lng",
-                                "(*.txt)", "(*.*)"})
+                                "(*.txt)", "(*.*)", "Web"})
         text.remove(QString::fromUtf8(allowed));
     return text;
 }
@@ -203,8 +204,9 @@ TEST_P(ReaderLanguage, EveryWindowSpeaksTheModulesLanguage)
         const QString said = moduleText(id);
         const QString expected = said.isEmpty() ? *store.StoreText(book->eofId() + offset) : said;
         EXPECT_TRUE(shows(expected)) << InterfaceTexts::keyName(id).toStdString();
-        if (QLatin1String(GetParam().file) == QLatin1String("rus.lng"))
+        if (QLatin1String(GetParam().file) == QLatin1String("rus.lng")) {
             EXPECT_TRUE(said.isEmpty()) << InterfaceTexts::keyName(id).toStdString();
+        }
     }
 }
 

@@ -149,7 +149,8 @@ TEST(Voices, TheRussianVoiceComesFirstAndTheRestKeepTheEnginesOrder)
 TEST(VoiceOrder, EachVoiceIsNamedInItsOwnLanguage)
 {
     // Named as the voice's speakers name their language, so a Russian reader sees "Русский";
-    // a variant keeps the engine's name beside it, and an unknown language the engine's name.
+    // a language of several countries names the country, a variant keeps the engine's name for
+    // it, and a language the locale data does not know keeps the engine's name.
     const struct
     {
         const char* language;
@@ -159,8 +160,9 @@ TEST(VoiceOrder, EachVoiceIsNamedInItsOwnLanguage)
         {"ru", "Russian", "Русский"},
         {"de", "German", "Deutsch"},
         {"uk", "Ukrainian", "Українська"},
-        {"en-gb", "English (Great Britain)", "English (United Kingdom)"},
+        {"en-gb", "English (Great Britain)", "British English"},
         {"fr-be", "French (Belgium)", "Français (Belgique)"},
+        {"es-419", "Spanish (Latin America)", "Español latinoamericano"},
         {"en-gb-x-rp", "English (Received Pronunciation)", "English (Received Pronunciation)"},
         {"en-us-nyc", "English (America, New York City)", "English (America, New York City)"},
         {"qqq", "Made up", "Made up"},

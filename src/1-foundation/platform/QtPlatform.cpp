@@ -106,6 +106,8 @@ QString QtPlatform::inputBox(QWidget* parent, const QString& prompt, const QStri
     // Its size is fixed and declared so (least and greatest the same): a desktop then offers no
     // maximise, a tiling one floats it, and where the program draws its own title bars this box
     // gets one, as wide as the box.
+    // The box builds its layout when first measured.
+    dialog.sizeHint();
     if (QLayout* layout = dialog.layout())
         layout->setSizeConstraint(QLayout::SetFixedSize);
     if (dialog.exec() != QDialog::Accepted)

@@ -88,7 +88,7 @@ constexpr TextEntry kTexts[] = {
     {UiText::RangeSummary, "RangeSummary", "Сохранено: %1"},
     {UiText::HelpTitle, "HelpTitle", "Справка"},
     {UiText::HelpFindLabel, "HelpFindLabel", "Найти:"},
-    {UiText::HelpMenuTitle, "HelpMenuTitle", "Справка"},
+    {UiText::HelpMenuTitle, "HelpMenuTitle", "&Справка"},
     {UiText::HelpNotFound, "HelpNotFound", "Файл справки не найден:\r\n%1"},
     // The edition's own texts stand in for these.
     {UiText::PreviousCaption, "PreviousCaption", ""},

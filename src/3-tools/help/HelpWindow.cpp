@@ -31,8 +31,9 @@ void setHeadingsInBookFace(QTextDocument* document, const QFont& body)
         face.setFontWeight(QFont::Normal);
         face.setFontPointSize(body.pointSizeF() * (level == 1 ? 2.0 : 1.6));
         QTextCursor cursor(block);
-        cursor.select(QTextCursor::BlockUnderCursor);
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
         cursor.mergeCharFormat(face);
+        cursor.mergeBlockCharFormat(face);
     }
 }
 
