@@ -57,8 +57,8 @@ set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_VENDOR "The Tarvil team")
 # Debian's form: a synopsis that starts with no article, then lines of at most 80 columns.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "electronic book of 2632 rubai in Russian")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "electronic book of 2632 rubai in Russian
-An open book of four-line poems in the Persian tradition, each in the
+# CPack puts the synopsis above the extended description itself.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "An open book of four-line poems in the Persian tradition, each in the
 Russian version of one of 47 translators, to page through with the keys or
 the mouse wheel, search, bookmark, draw at random and hear read aloud, print,
 save and export as an OpenDocument text.
