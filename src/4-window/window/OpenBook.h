@@ -25,8 +25,8 @@ class PopupMenu;
 
 // The main window: the open book with the current spread on it, and, on the same picture,
 // the About view. It owns the reading state every other window moves: CurrentPage, EofId,
-// the About-view flag and the hidden labels that hold the settings read at load. Other
-// windows reach it only as the Reader and the InterfaceLanguage of the program context.
+// the About-view flag, the look of the text and the language module in use. Other windows
+// reach it only as the Reader and the InterfaceLanguage of the program context.
 class OpenBook final : public QMainWindow, public Reader, public InterfaceLanguage
 {
     Q_OBJECT
@@ -45,14 +45,15 @@ public:
     QString shownLeftCaption() const override;
     QString leftPageText() const override;
     QString rightPageText() const override;
-    ReadingPanes readingPanes() const override;
+    const ReaderLook& look() const override { return m_look; }
+    void setLook(const ReaderLook& look) override;
     int eofId() const override { return m_eofId; }
 
-    // InterfaceLanguage; the language path is kept in the hidden label Label2.
+    // InterfaceLanguage
     FormRegistry& forms() override { return m_forms; }
     void ApplyLanguage() override;
-    QString languagePath() const override;
-    void setLanguagePath(const QString& path) override;
+    QString languagePath() const override { return m_languagePath; }
+    void setLanguagePath(const QString& path) override { m_languagePath = path; }
     const QString& defaultModulePath() const override { return m_languagePass.defaultModulePath(); }
     void BuildPopupMenu() override;
     const InterfaceTexts& texts() const override { return m_languagePass.texts(); }
@@ -90,11 +91,10 @@ protected:
 
 private:
     void createBookView();
-    void createHiddenLabels();
     void defineCommands();
     void bindMenuBar();
     void Form_Load();
-    bool applyTextAppearance();
+    void applyLook();
     void registerDialogs();
     void ShowTranslators();
     void describeSpread();
@@ -120,6 +120,10 @@ private:
     PageNumber m_currentPage = 1;
     PageNumber m_shownPage = 1; // the left page of the spread on screen
     int m_eofId = 0;
+    ReaderLook m_look = designedLook();
+    // LanguagePath. Until a start has read it, it names no module: a pass then speaks the
+    // default one.
+    QString m_languagePath;
     WheelDirection m_wheelDirection = WheelDirection::None;
 
     OpenBookMenu m_menu;
@@ -136,11 +140,6 @@ private:
     ClickLabel* LblNext = nullptr;
     ClickLabel* LblExit = nullptr;
     ContentsList* lstOgl = nullptr;
-    // Hidden labels that hold the settings read at load
-    QLabel* Label1 = nullptr; // text face name
-    QLabel* Label2 = nullptr; // LanguagePath
-    QLabel* Label3 = nullptr; // text size
-    QLabel* Label4 = nullptr; // text colour, decimal 0x00BBGGRR
 };
 
 } // namespace rubai

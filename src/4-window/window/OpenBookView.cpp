@@ -72,20 +72,6 @@ void OpenBook::createBookView()
     });
 }
 
-void OpenBook::createHiddenLabels()
-{
-    const auto hiddenLabel = [this](const char* name) {
-        auto* control = new QLabel(QLatin1String(name), this);
-        control->setObjectName(QLatin1String(name));
-        control->hide();
-        return control;
-    };
-    Label1 = hiddenLabel("Label1");
-    Label2 = hiddenLabel("Label2");
-    Label3 = hiddenLabel("Label3");
-    Label4 = hiddenLabel("Label4");
-}
-
 void OpenBook::putNavigationCaptions()
 {
     LblBack->setText(uiText(m_context, UiText::PreviousCaption, storeText(m_eofId + store_offset::Previous)));
