@@ -75,8 +75,8 @@ monkey: deps
 package: build
 	cmake --build $(BUILD_DIR) --target package
 
-# Builds the package and checks its files, its desktop entry and AppStream data, and the
-# installed program started from a read-only prefix (Xvfb, as an ordinary user).
+# Builds the package and checks its files, its desktop entry and AppStream data, lintian's
+# verdict (no error, no warning), and the installed program started from a read-only prefix (Xvfb, as an ordinary user).
 check-package: build
 	tests/package/check-package $(BUILD_DIR)
 $(FUZZ_DIR)/CMakeCache.txt:

@@ -18,7 +18,8 @@ TEST_F(OpenBookTest, OpensOnTheFirstSpread)
     EXPECT_EQ(book->eofId(), 2633);
     EXPECT_FALSE(shown("LblBack"));
     EXPECT_TRUE(shown("LblNext"));
-    EXPECT_EQ(text("LblNext"), QStringLiteral("Следующее"));
+    EXPECT_EQ(text("LblNext"), QStringLiteral("Next")); // the English module's word for the edition's
+
     EXPECT_EQ(text("LblL"), QStringLiteral(" 1"));
     EXPECT_EQ(text("LblR"), QStringLiteral(" 2"));
     EXPECT_EQ(text("Lp"), translator(1));
@@ -166,7 +167,9 @@ TEST_F(OpenBookTest, AboutViewHoldsTheSpreadButTheWheelStillMovesIt)
     EXPECT_FALSE(control<QAction>("OGL")->isVisible());
     EXPECT_EQ(text("lblOk"), QStringLiteral("OK"));
     EXPECT_EQ(text("lblVersion"), QStringLiteral("Version: 2.4"));
-    EXPECT_EQ(text("lblabou"), *store.StoreText(2634));
+    // The English module says the edition's credits in English.
+    EXPECT_EQ(text("lblabou"),
+              QStringLiteral("Program - L. Verestov, design - M. Sizokrylova, text of the edition - P. Toloknin"));
 
     book->ShowSpread();
     key(Qt::Key_Right);

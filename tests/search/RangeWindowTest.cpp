@@ -109,7 +109,7 @@ TEST_F(RangeWindow, OkAloneSavesTheSpreadOnScreenAndCancelSavesNothing)
 
 TEST_F(RangeWindow, SavesTheRangeAsTheReaderTypedItAndClosesEveryTime)
 {
-    const QString count = QStringLiteral("Сохранено: ");
+    const QString count = QStringLiteral("Saved: "); // the English module's count line
     const struct
     {
         const char* first;
@@ -163,7 +163,7 @@ TEST_F(RangeWindow, OpensFromTheContextMenuAndEnterSaves)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_TRUE(closedForGood());
     EXPECT_EQ(test::readBytes(saved(QStringLiteral("typed.txt"))),
-              (texts(5, 6) + QStringLiteral("Сохранено: 2\r\n")).toUtf8());
+              (texts(5, 6) + QStringLiteral("Saved: 2\r\n")).toUtf8());
 }
 
 TEST_F(RangeWindow, ACancelledSaveWritesNothingAndAFailedOneIsReported)

@@ -2,6 +2,7 @@
 #include "search/SearchRules.h"
 
 #include "book/RubaiStore.h"
+#include "lang/InterfaceTexts.h"
 
 #include <QRegularExpression>
 
@@ -13,6 +14,9 @@
 
 namespace rubai {
 namespace {
+
+// The Russian summary line the program writes where the module does not say it.
+const QString kSummary = InterfaceTexts::ownText(UiText::SearchSummary);
 
 constexpr int kRubaiCount = 2632;
 
@@ -54,7 +58,7 @@ protected:
 
 TEST_F(BookSearchTest, OneBlankFindsEveryRubaiAndTranscribesThemAllInOrder)
 {
-    const SearchOutcome outcome = search.find(QStringLiteral(" "), false);
+    const SearchOutcome outcome = search.find(QStringLiteral(" "), false, kSummary);
     ASSERT_EQ(outcome.hitCount, kRubaiCount);
     ASSERT_EQ(outcome.rows.size(), std::size_t(kRubaiCount));
     QString transcript;
@@ -135,7 +139,7 @@ TEST_F(BookSearchTest, CaseAndTheLetterYo)
     };
     for (const auto& c : cases) {
         const QString query = QString::fromUtf8(c.query);
-        const SearchOutcome outcome = search.find(query, c.matchCase);
+        const SearchOutcome outcome = search.find(query, c.matchCase, kSummary);
         const std::vector<int> found = numbers(outcome);
         SCOPED_TRACE(testing::Message() << c.query << (c.matchCase ? " (match case)" : ""));
         if (c.hits >= 0) {
@@ -183,7 +187,7 @@ TEST_F(BookSearchTest, FindsWhatAPlainSubstringTestFindsWhateverTheQueryLooksLik
             for (int rubai = 1; rubai <= kRubaiCount; ++rubai)
                 if ((matchCase ? text(rubai) : lowered[rubai - 1]).contains(wanted))
                     expected.push_back(rubai);
-            EXPECT_EQ(numbers(search.find(query, matchCase)), expected)
+            EXPECT_EQ(numbers(search.find(query, matchCase, kSummary)), expected)
                 << query.toStdString() << (matchCase ? " (match case)" : "");
         }
     }
@@ -191,7 +195,7 @@ TEST_F(BookSearchTest, FindsWhatAPlainSubstringTestFindsWhateverTheQueryLooksLik
 
 TEST_F(BookSearchTest, NoHitLeavesTheSummaryAlone)
 {
-    const SearchOutcome outcome = search.find(QStringLiteral("xyz"), false);
+    const SearchOutcome outcome = search.find(QStringLiteral("xyz"), false, kSummary);
     EXPECT_EQ(outcome.hitCount, 0);
     EXPECT_TRUE(outcome.rows.empty());
     EXPECT_EQ(outcome.transcript,
@@ -200,7 +204,7 @@ TEST_F(BookSearchTest, NoHitLeavesTheSummaryAlone)
 
 TEST_F(BookSearchTest, EmptyQueryFindsNothingAndLeavesNoTranscript)
 {
-    const SearchOutcome outcome = search.find(QString(), false);
+    const SearchOutcome outcome = search.find(QString(), false, kSummary);
     EXPECT_EQ(outcome.hitCount, 0);
     EXPECT_TRUE(outcome.rows.empty());
     EXPECT_TRUE(outcome.transcript.isEmpty());
@@ -210,16 +214,16 @@ TEST_F(BookSearchTest, SearchesInARowAreIndependentWhicheverModeCameFirst)
 {
     // The kept lower-case texts are made at the first search without match case; a search
     // with it before must not leave anything behind for the next one.
-    const SearchOutcome blank = search.find(QStringLiteral(" "), true);
-    const SearchOutcome upper = search.find(QStringLiteral("КУВШИН"), false);
-    const SearchOutcome none = search.find(QStringLiteral("xyz"), true);
+    const SearchOutcome blank = search.find(QStringLiteral(" "), true, kSummary);
+    const SearchOutcome upper = search.find(QStringLiteral("КУВШИН"), false, kSummary);
+    const SearchOutcome none = search.find(QStringLiteral("xyz"), true, kSummary);
     EXPECT_EQ(blank.hitCount, kRubaiCount);
     EXPECT_EQ(numbers(upper), expectedHits(QStringLiteral("кувшин"), false));
     EXPECT_EQ(upper.transcript.count(QStringLiteral(" Результат поиска: ")), 1);
     EXPECT_EQ(none.transcript, QStringLiteral(" Результат поиска: - xyz - Найдено совпадений: 0"));
 
     const BookSearch fresh(store);
-    EXPECT_EQ(fresh.find(QStringLiteral("КУВШИН"), false).transcript, upper.transcript);
+    EXPECT_EQ(fresh.find(QStringLiteral("КУВШИН"), false, kSummary).transcript, upper.transcript);
 }
 
 // A small book where Latin letters and a capital whose lower case is two characters long
@@ -232,7 +236,7 @@ TEST(BookSearchRules, LatinLettersAndLengthChangingCapitals)
     const BookSearch search(store);
     const auto found = [&](const char* query) {
         std::vector<int> numbers;
-        for (const NumberedRow& row : search.find(QString::fromUtf8(query), false).rows)
+        for (const NumberedRow& row : search.find(QString::fromUtf8(query), false, kSummary).rows)
             numbers.push_back(row.number);
         return numbers;
     };
@@ -249,7 +253,7 @@ TEST(BookSearchRules, BookEndingWithoutItsMarkerEndsTheSearchWithoutSummary)
 {
     static constexpr std::array<std::string_view, 2> entries = {"one\r\n\r\n", "two one\r\n\r\n"};
     const RubaiStore store(entries, {});
-    const SearchOutcome outcome = BookSearch(store).find(QStringLiteral("one"), false);
+    const SearchOutcome outcome = BookSearch(store).find(QStringLiteral("one"), false, kSummary);
     EXPECT_EQ(outcome.hitCount, 2);
     EXPECT_EQ(outcome.transcript, QStringLiteral("one\r\n\r\ntwo one\r\n\r\n"));
 }

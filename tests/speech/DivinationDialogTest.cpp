@@ -120,7 +120,7 @@ TEST_F(DivinationTest, ShownItListsTheEnginesRussianFirstAndTheBarsTakeTheirRang
     auto* engines = part<QComboBox>("lstEngine");
     EXPECT_EQ(engines->count(), SpeechEngine::shared().voices().size());
     EXPECT_EQ(engines->currentIndex(), 0);
-    EXPECT_EQ(engines->currentText(), QStringLiteral("Russian"));
+    EXPECT_EQ(engines->currentText(), QStringLiteral("Русский")); // named in its own language
     // espeak-ng's ranges, the bars at its ordinary voice.
     auto* pitch = part<QScrollBar>("hscPitch");
     auto* speed = part<QScrollBar>("hscSpeed");

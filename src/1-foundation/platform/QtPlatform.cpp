@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -102,6 +103,13 @@ QString QtPlatform::inputBox(QWidget* parent, const QString& prompt, const QStri
                             style->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, &dialog);
         edit->setMinimumWidth(widthForTitle(dialog.windowTitle(), &dialog) - margins);
     }
+    // Its size is fixed and declared so (least and greatest the same): a desktop then offers no
+    // maximise, a tiling one floats it, and where the program draws its own title bars this box
+    // gets one, as wide as the box.
+    // The box builds its layout when first measured.
+    dialog.sizeHint();
+    if (QLayout* layout = dialog.layout())
+        layout->setSizeConstraint(QLayout::SetFixedSize);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.textValue();

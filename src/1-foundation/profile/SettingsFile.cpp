@@ -15,7 +15,7 @@ constexpr int kSettingsBuffer = 255;
 std::optional<double> settingsNumber(const QString& text)
 {
     bool ok = false;
-    double value = QLocale().toDouble(text.trimmed(), &ok);
+    double value = QLocale::system().toDouble(text.trimmed(), &ok);
     if (!ok)
         value = QLocale::c().toDouble(text.trimmed(), &ok);
     if (!ok)

@@ -41,4 +41,10 @@ inline QString uiText(const AppContext& context, UiText id)
     return context.language ? context.language->texts().text(id) : InterfaceTexts::ownText(id);
 }
 
+// One of the texts the edition carries, in the interface language where the module says it.
+inline QString uiText(const AppContext& context, UiText id, const QString& editionText)
+{
+    return context.language ? context.language->texts().text(id, editionText) : editionText;
+}
+
 } // namespace rubai

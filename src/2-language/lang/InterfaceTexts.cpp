@@ -17,8 +17,6 @@ struct TextEntry
 // showed before modules carried it.
 constexpr TextEntry kTexts[] = {
     {UiText::HelpNotOpened, "HelpNotOpened", "Не удалось открыть файл справки:\r\n%1\r\n\r\n%2"},
-    {UiText::HelpNoProgram, "HelpNoProgram", "Ни одна программа не смогла его открыть."},
-    {UiText::HelpMissing, "HelpMissing", "Нет ни файла, ни программы, которая его покажет."},
     {UiText::LinkNotOpened, "LinkNotOpened", "Не удалось открыть\r\n%1\r\n\r\nНи одна программа не смогла его открыть."},
     {UiText::SaveSpreadTitle, "SaveSpreadTitle", "Сохранение Рубаи в файл..."},
     {UiText::SaveSearchTitle, "SaveSearchTitle", "Сохранение результатов поиска в файл..."},
@@ -95,6 +93,20 @@ constexpr TextEntry kTexts[] = {
     {UiText::AboutDescription, "AboutDescription",
      "Электронная книга рубаи: две тысячи шестьсот тридцать два четверостишия в переводах сорока семи мастеров, "
      "с поиском, закладками и гаданием."},
+    {UiText::SearchSummary, "SearchSummary", " Результат поиска: - %1 - Найдено совпадений: %2"},
+    {UiText::RangeSummary, "RangeSummary", "Сохранено: %1"},
+    {UiText::HelpTitle, "HelpTitle", "Справка"},
+    {UiText::HelpFindLabel, "HelpFindLabel", "Найти:"},
+    {UiText::HelpMenuTitle, "HelpMenuTitle", "&Справка"},
+    {UiText::HelpNotFound, "HelpNotFound", "Файл справки не найден:\r\n%1"},
+    // The edition's own texts stand in for these.
+    {UiText::PreviousCaption, "PreviousCaption", ""},
+    {UiText::NextCaption, "NextCaption", ""},
+    {UiText::AboutCredits, "AboutCredits", ""},
+    {UiText::AboutPoet, "AboutPoet", ""},
+    {UiText::AboutLegend, "AboutLegend", ""},
+    {UiText::WebLinkCaption, "WebLinkCaption", ""},
+    {UiText::MailLinkCaption, "MailLinkCaption", ""},
 };
 static_assert(std::size(kTexts) == kUiTextCount, "one entry for every text");
 
@@ -108,6 +120,7 @@ constexpr bool inEnumerationOrder()
 static_assert(inEnumerationOrder(), "the table is indexed by the enumeration");
 
 constexpr int kTextBuffer = 1024;
+constexpr int kNameBuffer = 255;
 
 const TextEntry& entry(UiText id) { return kTexts[static_cast<int>(id)]; }
 
@@ -125,6 +138,7 @@ InterfaceTexts::InterfaceTexts(const ProfileSnapshot& module)
     const QHash<QString, QString> found = module.read(sectionName(), keyNames(), kTextBuffer);
     for (const TextEntry& text : kTexts)
         m_texts[static_cast<std::size_t>(text.id)] = withLineBreaks(found.value(QString::fromLatin1(text.key)));
+    m_helpFile = module.read(QStringLiteral("general"), QStringLiteral("help"), QString(), kNameBuffer);
 }
 
 QString InterfaceTexts::text(UiText id) const
@@ -132,6 +146,14 @@ QString InterfaceTexts::text(UiText id) const
     const QString& fromModule = m_texts[static_cast<std::size_t>(id)];
     return fromModule.isEmpty() ? ownText(id) : fromModule;
 }
+
+QString InterfaceTexts::text(UiText id, const QString& fallback) const
+{
+    const QString& fromModule = m_texts[static_cast<std::size_t>(id)];
+    return fromModule.isEmpty() ? fallback : fromModule;
+}
+
+bool InterfaceTexts::isEditionText(UiText id) { return id >= kFirstEditionText; }
 
 QString InterfaceTexts::sectionName() { return QStringLiteral("Texts"); }
 

@@ -58,6 +58,7 @@ constexpr CaptionPlace kCaptionPlaces[] = {
     {"L55", "Dialog1", "rand"},          {"L11", "Dialog1", "ext"},
     {"L54", "Dialog1", ""},              {"L56", "Dialog1", "sp"},
     {"L57", "Dialog1", "Command1"},
+    {"L50", "OpenBook", "HelpItem"},
 };
 
 // Where the messages' neighbours go: the tips and fixed labels of the windows.
@@ -84,6 +85,7 @@ constexpr TextPlace kTextPlaces[] = {
     {UiText::NextTip, "OpenBook", "LblNext", TextKind::ToolTip},
     {UiText::ExitTip, "OpenBook", "LblExit", TextKind::ToolTip},
     {UiText::AboutDescription, "OpenBook", "lblHistory", TextKind::Caption},
+    {UiText::HelpMenuTitle, "OpenBook", "mnuHelp", TextKind::Caption},
     {UiText::VersionLabel, "OpenBook", "lblVersion", TextKind::Version},
     {UiText::SearchTip, "frmFind", "lstFound", TextKind::Balloon},
     {UiText::TranslatorsHeading, "per", "Label1", TextKind::Caption},
@@ -110,7 +112,7 @@ QStringList furtherKeys()
     QStringList keys;
     for (int n = 2; n <= 47; ++n)
         keys << QStringLiteral("L%1").arg(n);
-    keys << QStringLiteral("L51");
+    keys << QStringLiteral("L50") << QStringLiteral("L51");
     for (int n = 54; n <= 57; ++n)
         keys << QStringLiteral("L%1").arg(n);
     return keys;

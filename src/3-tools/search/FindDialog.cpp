@@ -114,7 +114,7 @@ void FindDialog::cmdFind_Click()
         m_context.platform.messageBox(this, uiText(m_context, UiText::NothingToFind), QString());
         return;
     }
-    SearchOutcome outcome = m_search.find(query, chkReg->isChecked());
+    SearchOutcome outcome = m_search.find(query, chkReg->isChecked(), uiText(m_context, UiText::SearchSummary));
     // Once there is something to save it stays so, even after a search that finds nothing.
     if (outcome.hitCount > 0)
         cmds->setEnabled(true);

@@ -85,7 +85,8 @@ void RangeDialog::OKButton_Click()
         m_transcript.clear();
         lblStat->setText(QStringLiteral("0"));
         if (std::optional<RangeTranscript> gathered =
-                gatherRange(m_context.store, clampedRangeEnd(*first), clampedRangeEnd(*last))) {
+                gatherRange(m_context.store, clampedRangeEnd(*first), clampedRangeEnd(*last),
+                            uiText(m_context, UiText::RangeSummary))) {
             m_transcript = std::move(gathered->text);
             lblStat->setText(QString::number(gathered->count));
             // A file that cannot be written is reported there; the window closes either way.

@@ -53,10 +53,10 @@ QString foldedForSearch(QStringView text)
     return folded;
 }
 
-QString searchSummary(const QString& query, int hitCount)
+QString searchSummary(const QString& pattern, const QString& query, int hitCount)
 {
-    return QStringLiteral(" Результат поиска: - ") + query +
-           QStringLiteral(" - Найдено совпадений: ") + QString::number(hitCount);
+    // One pass over the pattern, so a query holding "%2" stays as typed.
+    return pattern.arg(query, QString::number(hitCount));
 }
 
 const std::vector<QString>& BookSearch::texts() const
@@ -112,7 +112,7 @@ qsizetype BookSearch::anchorOf(QStringView query) const
     return fewest * kCommonLetterShare > m_letterTotal ? -1 : anchor;
 }
 
-SearchOutcome BookSearch::find(const QString& query, bool matchCase) const
+SearchOutcome BookSearch::find(const QString& query, bool matchCase, const QString& summaryPattern) const
 {
     SearchOutcome outcome;
     if (query.isEmpty())
@@ -128,7 +128,7 @@ SearchOutcome BookSearch::find(const QString& query, bool matchCase) const
     // The transcript is made at its full length at once: the whole book for a query that
     // finds every rubai, which growing step by step would copy over and over.
     const QString summary =
-        m_reachedEnd ? searchSummary(query, static_cast<int>(hits.size())) : QString();
+        m_reachedEnd ? searchSummary(summaryPattern, query, static_cast<int>(hits.size())) : QString();
     qsizetype length = summary.size();
     for (const std::size_t at : hits)
         length += m_texts[at].size();

@@ -33,8 +33,9 @@ NumberedRow hitRow(int rubai, const QString& text, const QString& query, bool ma
 // "еще" finds "ещё" and "ещё" finds "еще", as readers expect of a search.
 QString foldedForSearch(QStringView text);
 
-// The line that closes every transcript.
-QString searchSummary(const QString& query, int hitCount);
+// The line that closes every transcript: the pattern in the interface language, with %1 for
+// the query and %2 for the number of hits.
+QString searchSummary(const QString& pattern, const QString& query, int hitCount);
 
 // The whole-book search. The book's texts, their hit lines and their lower-case forms are
 // made from the store at the first search that needs them, and kept: each search is then one
@@ -48,7 +49,7 @@ public:
     // Without matchCase both sides are compared folded (foldedForSearch). An empty query
     // finds nothing and leaves an empty transcript. A store that ends before its "EOF" entry
     // ends the search there, without the summary line. The summary keeps the query as typed.
-    SearchOutcome find(const QString& query, bool matchCase) const;
+    SearchOutcome find(const QString& query, bool matchCase, const QString& summaryPattern) const;
 
     // The texts the search runs over, read on first use (for measuring against).
     const std::vector<QString>& texts() const;

@@ -27,7 +27,7 @@ std::optional<QString> SpeechService::engineName(int engine) const
     const QList<Voice>& voices = m_engine.voices();
     if (engine < 1 || engine > voices.size())
         return std::nullopt;
-    return voices.at(engine - 1).name;
+    return voiceName(voices.at(engine - 1));
 }
 
 bool SpeechService::select(int engine)

@@ -59,12 +59,13 @@ void AboutView::fill(int eofId)
     lblVersion->setText(uiText(m_context, UiText::VersionLabel).arg(versionText()));
     lblAbout->setText(productName());
     lblHistory->setText(uiText(m_context, UiText::AboutDescription));
-    lblabou->setText(storeText(store_offset::Credits));
-    lblWeb->setText(storeText(store_offset::WebLink));
-    lblZak->setText(storeText(store_offset::FirstAboutText));
-    lblThen->setText(storeText(store_offset::SecondAboutText));
+    const auto say = [this, &storeText](UiText id, int offset) { return uiText(m_context, id, storeText(offset)); };
+    lblabou->setText(say(UiText::AboutCredits, store_offset::Credits));
+    lblWeb->setText(say(UiText::WebLinkCaption, store_offset::WebLink));
+    lblZak->setText(say(UiText::AboutPoet, store_offset::FirstAboutText));
+    lblThen->setText(say(UiText::AboutLegend, store_offset::SecondAboutText));
     lblOk->setText(storeText(store_offset::Ok));
-    lblMail->setText(storeText(store_offset::MailLink));
+    lblMail->setText(say(UiText::MailLinkCaption, store_offset::MailLink));
 }
 
 void AboutView::setShown(bool shown)

@@ -4,6 +4,7 @@
 #include "book/PageReading.h"
 #include "book/RubaiStore.h"
 #include "book/TranslatorTable.h"
+#include "help/HelpWindow.h"
 #include "lang/LanguageChooser.h"
 #include "menu/PopupMenu.h"
 #include "platform/AppContext.h"
@@ -94,6 +95,7 @@ void OpenBook::registerDialogs()
     m_forms.addForm(QStringLiteral("per"), [this] { return new TranslatorsDialog(m_context, this); });
     m_forms.addForm(QStringLiteral("Dialog"), [this] { return new RangeDialog(m_context, this); });
     m_forms.addForm(QStringLiteral("Dialog1"), [this] { return new DivinationDialog(m_context, this); });
+    m_forms.addForm(QStringLiteral("frmHelp"), [this] { return new HelpWindow(m_context, this); });
     m_languagePass.setMainWindowHooks({
         [this] { return languagePath(); },
         [this] { return aboutViewShown(); },
@@ -189,24 +191,8 @@ void OpenBook::ShowSpread()
     LblR->setText(pageCaption(page + 1));
     m_shownPage = page;
     m_lastSpread->remember(page);
-    LblBack->setText(storeText(m_eofId + store_offset::Previous));
-    LblNext->setText(storeText(m_eofId + store_offset::Next));
+    putNavigationCaptions();
     describeSpread();
-}
-
-void OpenBook::describeSpread()
-{
-    const Reading left = pageReading(m_currentPage, TxtLeft->storedText(), Lp->text());
-    const Reading right = pageReading(m_currentPage + 1, TxtRight->storedText(), rp->text());
-    const Reading spread = spreadReading(m_currentPage, left, right);
-    TxtLeft->setAccessibleName(left.name);
-    TxtLeft->setAccessibleDescription(left.description);
-    TxtRight->setAccessibleName(right.name);
-    TxtRight->setAccessibleDescription(right.description);
-    // The book holds the focus while the reader turns pages, so it is what a screen reader
-    // reads out after each turn.
-    imgopenbook->setAccessibleName(spread.name);
-    imgopenbook->setAccessibleDescription(spread.description);
 }
 
 void OpenBook::setAboutTitle(const QString& title)
@@ -216,18 +202,18 @@ void OpenBook::setAboutTitle(const QString& title)
     imgopenbook->setAccessibleDescription(QString());
 }
 
-void OpenBook::ShowTranslators()
-{
-    const TranslatorPair pair = translatorsForSpread(m_currentPage);
-    Lp->setText(m_context.store.translatorName(pair.left).value_or(QString()));
-    rp->setText(m_context.store.translatorName(pair.right).value_or(QString()));
-}
-
 bool OpenBook::aboutViewShown() const { return m_about->isShown(); }
 
 void OpenBook::ApplyLanguage()
 {
     m_languagePass.ApplyLanguage();
+    // The texts the edition carries follow the language too, once the book has been read.
+    if (m_eofId > 0) {
+        putNavigationCaptions();
+        m_about->fill(m_eofId);
+    }
+    if (const QWidget* help = m_forms.existing(QStringLiteral("frmHelp")); help && help->isVisible())
+        showHelp();
     markMenuState();
     fitToBook(); // the menu bar may take another height in the new language
 }

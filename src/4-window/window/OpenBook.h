@@ -78,6 +78,8 @@ public:
     void showDialog(const QString& name);
     // Opens one of them beside the book, or brings it forward.
     void showModeless(const QString& name);
+    // Shows the help of the interface language, or says which help file is missing.
+    void showHelp();
     // Shows the contents list with the selection it had.
     void showContentsList();
 
@@ -99,6 +101,7 @@ private:
     void registerDialogs();
     void ShowTranslators();
     void describeSpread();
+    void putNavigationCaptions();
     void setAboutTitle(const QString& title);
     void LblBack_Click();
     void LblNext_Click();

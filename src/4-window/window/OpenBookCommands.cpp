@@ -3,6 +3,8 @@
 // which the menu bar and the context menu both dispatch to.
 #include "window/OpenBook.h"
 
+#include "help/HelpFile.h"
+#include "help/HelpWindow.h"
 #include "lang/LanguageSwitch.h"
 #include "menu/PagePrompt.h"
 #include "output/PrintSpread.h"
@@ -50,15 +52,7 @@ void OpenBook::defineCommands()
         // A separate program beside the book; when it is not there nothing happens.
         m_context.platform.startProgram(languageProgramPath(), {}, {});
     });
-    m_commands.define(Op::Help, [this] {
-        const QString help = m_context.folders.helpFile;
-        m_context.platform.openExternal(help, this, [this, help] {
-            const QString why =
-                uiText(m_context, QFileInfo::exists(help) ? UiText::HelpNoProgram : UiText::HelpMissing);
-            m_context.platform.messageBox(this, uiText(m_context, UiText::HelpNotOpened).arg(help, why), QString(),
-                                          MessageIcon::Exclamation);
-        });
-    });
+    m_commands.define(Op::Help, [this] { showHelp(); });
     m_commands.define(Op::CopySpread, [this] {
         m_context.platform.setClipboardText(leftPageText() + QStringLiteral("\r\n") + rightPageText());
     });
@@ -76,7 +70,7 @@ void OpenBook::bindMenuBar()
         {m_menu.Xit, Op::Exit},              {m_menu.BMList, Op::BookmarksList},
         {m_menu.BMSet, Op::AddBookmark},     {m_menu.lang, Op::LanguageProgram},
         {m_menu.About, Op::AboutView},       {m_menu.Ru, Op::RussianInterface},
-        {m_menu.En, Op::EnglishInterface},
+        {m_menu.En, Op::EnglishInterface},   {m_menu.HelpItem, Op::Help},
     };
     for (const auto& [action, operation] : items)
         m_commands.bind(action, operation);
@@ -88,6 +82,23 @@ void OpenBook::bindMenuBar()
     for (QAction* item : {m_menu.Ru, m_menu.En}) {
         item->setCheckable(true);
         interfaceItems->addAction(item);
+    }
+}
+
+void OpenBook::showHelp()
+{
+    const QString path = helpFilePath(m_context.folders.helpFile, texts().helpFileName());
+    const HelpReading help = readHelpFile(path);
+    if (help.outcome != HelpReading::Outcome::Read) {
+        const QString message = help.outcome == HelpReading::Outcome::Missing
+                                    ? uiText(m_context, UiText::HelpNotFound).arg(path)
+                                    : uiText(m_context, UiText::HelpNotOpened).arg(path, help.error);
+        m_context.platform.messageBox(this, message, QString(), MessageIcon::Exclamation);
+        return;
+    }
+    if (auto* window = m_forms.touchAs<HelpWindow>(QStringLiteral("frmHelp"))) {
+        window->showHelp(uiText(m_context, UiText::HelpTitle), help.text, uiText(m_context, UiText::HelpFindLabel));
+        showModeless(QStringLiteral("frmHelp"));
     }
 }
 

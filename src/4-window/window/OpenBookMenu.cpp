@@ -106,8 +106,10 @@ OpenBookMenu buildOpenBookMenu(QMenuBar* menuBar)
 
     m.lang = menuBar->addAction(QStringLiteral("&Translate"));
     m.lang->setObjectName(QStringLiteral("lang"));
-    m.About = menuBar->addAction(QStringLiteral("&About"));
-    m.About->setObjectName(QStringLiteral("About"));
+    m.mnuHelp = addSubmenu(menuBar, "mnuHelp", "&Help");
+    menuBar->addMenu(m.mnuHelp);
+    m.HelpItem = addItem(m.mnuHelp, {"HelpItem", "&Help", QKeySequence(Qt::Key_F1)});
+    m.About = addItem(m.mnuHelp, {"About", "&About", QKeySequence()});
     new GreyedItemTips(menuBar);
     return m;
 }

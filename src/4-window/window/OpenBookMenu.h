@@ -37,6 +37,8 @@ struct OpenBookMenu
     QAction* BMGo = nullptr;
     QAction* BMDel = nullptr;
     QAction* lang = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QAction* HelpItem = nullptr;
     QAction* About = nullptr;
 };
 

@@ -3,6 +3,11 @@
 // labels and the contents list, placed on the picture of the book.
 #include "window/OpenBook.h"
 
+#include "book/PageReading.h"
+#include "book/RubaiStore.h"
+#include "book/TranslatorTable.h"
+#include "lang/InterfaceLanguage.h"
+#include "platform/AppContext.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/Pointer.h"
 #include "widgets/Twips.h"
@@ -68,6 +73,34 @@ void OpenBook::createBookView()
         if (button == Qt::RightButton && !aboutViewShown())
             openPopupMenu(at);
     });
+}
+
+void OpenBook::putNavigationCaptions()
+{
+    LblBack->setText(uiText(m_context, UiText::PreviousCaption, storeText(m_eofId + store_offset::Previous)));
+    LblNext->setText(uiText(m_context, UiText::NextCaption, storeText(m_eofId + store_offset::Next)));
+}
+
+void OpenBook::describeSpread()
+{
+    const Reading left = pageReading(m_currentPage, TxtLeft->storedText(), Lp->text());
+    const Reading right = pageReading(m_currentPage + 1, TxtRight->storedText(), rp->text());
+    const Reading spread = spreadReading(m_currentPage, left, right);
+    TxtLeft->setAccessibleName(left.name);
+    TxtLeft->setAccessibleDescription(left.description);
+    TxtRight->setAccessibleName(right.name);
+    TxtRight->setAccessibleDescription(right.description);
+    // The book holds the focus while the reader turns pages, so it is what a screen reader
+    // reads out after each turn.
+    imgopenbook->setAccessibleName(spread.name);
+    imgopenbook->setAccessibleDescription(spread.description);
+}
+
+void OpenBook::ShowTranslators()
+{
+    const TranslatorPair pair = translatorsForSpread(m_currentPage);
+    Lp->setText(m_context.store.translatorName(pair.left).value_or(QString()));
+    rp->setText(m_context.store.translatorName(pair.right).value_or(QString()));
 }
 
 } // namespace rubai
