@@ -103,8 +103,8 @@ TEST_F(RangeWindow, OkAloneSavesTheSpreadOnScreenAndCancelSavesNothing)
     platform.saveAnswers.push_back(saved(QStringLiteral("spread")));
     click(ok());
     EXPECT_TRUE(closedForGood());
-    EXPECT_EQ(test::readBytes(saved(QStringLiteral("spread.txt"))),
-              (texts(1741, 1742) + QStringLiteral("Сохранено: 2\r\n")).toUtf8());
+    EXPECT_EQ(test::readBytes(saved(QStringLiteral("spread.txt"))), // the English module's count line
+              (texts(1741, 1742) + QStringLiteral("Saved: 2\r\n")).toUtf8());
 }
 
 TEST_F(RangeWindow, SavesTheRangeAsTheReaderTypedItAndClosesEveryTime)
