@@ -84,6 +84,12 @@ bool SettingsFile::remembersLanguage() const
     return m_file.read(QStringLiteral("Interface"), QStringLiteral("language"), missing, kSettingsBuffer) != missing;
 }
 
+QString SettingsFile::readZoom() const
+{
+    // A section of the program's own, which older copies of the file never had.
+    return m_file.read(QStringLiteral("View"), QStringLiteral("Zoom"), QString(), kSettingsBuffer);
+}
+
 bool SettingsFile::writeForeColor(const QString& value) const
 {
     return m_file.write(QStringLiteral("FontColor"), QStringLiteral("ForeColor"), value);
@@ -102,6 +108,11 @@ bool SettingsFile::writeFontSize(const QString& value) const
 bool SettingsFile::writeLanguage(const QString& value) const
 {
     return m_file.write(QStringLiteral("Interface"), QStringLiteral("language"), value);
+}
+
+bool SettingsFile::writeZoom(const QString& value) const
+{
+    return m_file.write(QStringLiteral("View"), QStringLiteral("Zoom"), value);
 }
 
 } // namespace rubai

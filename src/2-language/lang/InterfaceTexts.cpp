@@ -86,6 +86,11 @@ constexpr TextEntry kTexts[] = {
     {UiText::AboutDescription, "AboutDescription",
      "Электронная книга рубаи: две тысячи шестьсот тридцать два четверостишия в переводах сорока семи мастеров, "
      "с поиском, закладками и гаданием."},
+    {UiText::ZoomMenu, "ZoomMenu", "Масштаб"},
+    {UiText::ZoomIn, "ZoomIn", "Крупнее"},
+    {UiText::ZoomOut, "ZoomOut", "Мельче"},
+    {UiText::ZoomReset, "ZoomReset", "Обычный размер"},
+    {UiText::FullScreen, "FullScreen", "Во весь экран"},
 };
 static_assert(std::size(kTexts) == kUiTextCount, "one entry for every text");
 

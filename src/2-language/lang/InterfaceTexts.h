@@ -80,8 +80,14 @@ enum class UiText {
     StyleBoldItalic,
     VersionLabel,
     AboutDescription,
+    // the book's size
+    ZoomMenu,
+    ZoomIn,
+    ZoomOut,
+    ZoomReset,
+    FullScreen,
 };
-inline constexpr int kUiTextCount = static_cast<int>(UiText::AboutDescription) + 1;
+inline constexpr int kUiTextCount = static_cast<int>(UiText::FullScreen) + 1;
 
 class InterfaceTexts final
 {

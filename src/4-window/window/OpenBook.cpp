@@ -25,6 +25,8 @@
 #include "window/BookPicture.h"
 #include "window/ContentsList.h"
 #include "window/PageLabel.h"
+#include "window/SpreadSetter.h"
+#include "window/WindowZoom.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -38,11 +40,8 @@
 namespace rubai {
 namespace {
 
+using book_layout::kPictureSize;
 using book_layout::textFont;
-
-// The client area and the picture box that covers it, in twips.
-constexpr QSize kClientSize(twipsToPixels(9930), twipsToPixels(7305));
-constexpr QSize kPictureSize(twipsToPixels(9975), twipsToPixels(7335));
 
 } // namespace
 
@@ -76,12 +75,7 @@ OpenBook::OpenBook(AppContext& context, QWidget* parent)
     bindMenuBar();
     registerDialogs();
 
-    // The book is a picture of one size: the window neither grows nor shrinks, and offers no
-    // maximise button (maximising only moved it to the corner, shrinking cropped the book).
-    // The buttons are named one by one: without CustomizeWindowHint a window gets them all.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    fitToBook();
+    createZoom(client);
 
     Form_Load();
 }
@@ -175,7 +169,7 @@ bool OpenBook::applyTextAppearance()
         changeFont(label, [points](QFont& f) { f.setPointSizeF(points); });
     };
     setFamily(TxtLeft, Label1->text());
-    for (QLabel* label : {static_cast<QLabel*>(TxtRight), Lp, rp})
+    for (QLabel* label : {static_cast<QLabel*>(TxtRight), static_cast<QLabel*>(Lp), static_cast<QLabel*>(rp)})
         setFamily(label, TxtLeft->font().family());
 
     // A size the panes cannot take (not a number, not a size a page can show, or too small
@@ -193,7 +187,8 @@ bool OpenBook::applyTextAppearance()
     const std::optional<RgbColor> color = settingsColor(Label4->text());
     if (!color)
         return false;
-    for (QLabel* label : {static_cast<QLabel*>(TxtLeft), static_cast<QLabel*>(TxtRight), Lp, rp})
+    for (QLabel* label : {static_cast<QLabel*>(TxtLeft), static_cast<QLabel*>(TxtRight), static_cast<QLabel*>(Lp),
+                          static_cast<QLabel*>(rp)})
         setTextColorOf(label, toQColor(*color));
     return true;
 }
@@ -215,8 +210,7 @@ void OpenBook::ShowSpread()
     const NavigationLabels labels = navigationLabelsFor(page, m_eofId);
     LblBack->setVisible(labels.backVisible);
     LblNext->setVisible(labels.nextVisible);
-    TxtLeft->setStoredText(storeText(page));
-    TxtRight->setStoredText(storeText(page + 1));
+    m_spread->show(storeText(page), storeText(page + 1));
     ShowTranslators();
     LblL->setText(pageCaption(page));
     LblR->setText(pageCaption(page + 1));
@@ -261,16 +255,7 @@ void OpenBook::ApplyLanguage()
 {
     m_languagePass.ApplyLanguage();
     markMenuState();
-    fitToBook(); // the menu bar may take another height in the new language
-}
-
-void OpenBook::fitToBook()
-{
-    const int width = kClientSize.width();
-    // The margins hold a title bar of the program's own where the desktop draws none.
-    const QMargins margins = contentsMargins();
-    setFixedSize(width + margins.left() + margins.right(),
-                 kClientSize.height() + menuBar()->heightForWidth(width) + margins.top() + margins.bottom());
+    m_zoom->fitWindow(); // the menu bar may take another height in the new language
 }
 
 void OpenBook::BuildPopupMenu() { m_popup->BuildPopupMenu(); }
@@ -341,7 +326,8 @@ void OpenBook::imgopenbook_KeyDown(int key)
     switch (key) {
     case Qt::Key_Left: LblBack_Click(); break;
     case Qt::Key_Right: LblNext_Click(); break;
-    case Qt::Key_Escape: showMinimized(); break;
+    // In full screen Esc only leaves it.
+    case Qt::Key_Escape: m_zoom->isFullScreen() ? m_zoom->toggleFullScreen() : showMinimized(); break;
     // The context menu holds commands the menu bar has not (translators, divination): the
     // keyboard opens it over the book.
     case Qt::Key_Menu: openPopupMenu(imgopenbook->mapToGlobal(imgopenbook->rect().center())); break;
@@ -354,6 +340,10 @@ void OpenBook::showContentsList() { lstOgl->show(); }
 void OpenBook::wheelEvent(QWheelEvent* event)
 {
     event->accept();
+    if (event->modifiers().testFlag(Qt::ControlModifier)) {
+        m_zoom->wheel(event->angleDelta().y());
+        return;
+    }
     if (lstOgl->isVisible() && lstOgl->hasFocus()) {
         // The focused contents list scrolls; the book stays where it is.
         QScrollBar* bar = lstOgl->verticalScrollBar();
@@ -386,6 +376,7 @@ void OpenBook::openPopupMenu(QPoint globalPosition)
 void OpenBook::exitProgram()
 {
     m_popup->RemoveMenuHook();
+    m_zoom->remember();
     // Bookmarks are the reader's own: whatever the file does not hold yet is written before
     // the windows go.
     if (auto* bookmarks = qobject_cast<BookmarksDialog*>(m_forms.existing(QStringLiteral("frmBMarks"))))

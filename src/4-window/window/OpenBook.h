@@ -22,6 +22,9 @@ class ClickLabel;
 class ContentsList;
 class PageLabel;
 class PopupMenu;
+class SignatureLabel;
+class SpreadSetter;
+class WindowZoom;
 
 // The main window: the open book with the current spread on it, and, on the same picture,
 // the About view. It owns the reading state every other window moves: CurrentPage, EofId,
@@ -79,6 +82,8 @@ public:
 
     // What the menus can do, and the context menu.
     CommandTable& commands() { return m_commands; }
+    // How large the book is drawn.
+    WindowZoom& zoom() { return *m_zoom; }
     PopupMenu& popupMenu() { return *m_popup; }
 
 protected:
@@ -104,7 +109,7 @@ private:
     void setBookViewVisible(bool visible);
     // The menu bar's marks and greyed items after each language pass.
     void markMenuState();
-    void fitToBook();
+    void createZoom(QWidget* client);
     void switchToShippedModule(const QString& fileName);
     QString languageProgramPath() const;
     QString storeText(int id) const;
@@ -125,14 +130,16 @@ private:
     // Book view
     PageLabel* TxtLeft = nullptr;
     PageLabel* TxtRight = nullptr;
-    QLabel* Lp = nullptr;
-    QLabel* rp = nullptr;
+    SignatureLabel* Lp = nullptr;
+    SignatureLabel* rp = nullptr;
     QLabel* LblL = nullptr;
     QLabel* LblR = nullptr;
     ClickLabel* LblBack = nullptr;
     ClickLabel* LblNext = nullptr;
     ClickLabel* LblExit = nullptr;
     ContentsList* lstOgl = nullptr;
+    SpreadSetter* m_spread = nullptr;
+    WindowZoom* m_zoom = nullptr;
     // Hidden labels that hold the settings read at load
     QLabel* Label1 = nullptr; // text face name
     QLabel* Label2 = nullptr; // LanguagePath

@@ -10,12 +10,14 @@
 #include "output/WordExport.h"
 #include "platform/AppContext.h"
 #include "platform/Platform.h"
+#include "window/WindowZoom.h"
 #include "search/BookmarksDialog.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMenuBar>
 
 namespace rubai {
 
@@ -58,6 +60,10 @@ void OpenBook::defineCommands()
         m_context.platform.messageBox(this, uiText(m_context, UiText::HelpNotOpened).arg(help, why),
                                       QString(), MessageIcon::Exclamation);
     });
+    m_commands.define(Op::ZoomIn, [this] { m_zoom->zoomIn(); });
+    m_commands.define(Op::ZoomOut, [this] { m_zoom->zoomOut(); });
+    m_commands.define(Op::ZoomReset, [this] { m_zoom->actualSize(); });
+    m_commands.define(Op::FullScreen, [this] { m_zoom->toggleFullScreen(); });
     m_commands.define(Op::CopySpread, [this] {
         m_context.platform.setClipboardText(leftPageText() + QStringLiteral("\r\n") + rightPageText());
     });
@@ -75,11 +81,18 @@ void OpenBook::bindMenuBar()
         {m_menu.Xit, Op::Exit},              {m_menu.BMList, Op::BookmarksList},
         {m_menu.BMSet, Op::AddBookmark},     {m_menu.lang, Op::LanguageProgram},
         {m_menu.About, Op::AboutView},       {m_menu.Ru, Op::RussianInterface},
-        {m_menu.En, Op::EnglishInterface},
+        {m_menu.En, Op::EnglishInterface},   {m_menu.ZoomIn, Op::ZoomIn},
+        {m_menu.ZoomOut, Op::ZoomOut},       {m_menu.ZoomReset, Op::ZoomReset},
+        {m_menu.FullScreen, Op::FullScreen},
     };
     for (const auto& [action, operation] : items)
         m_commands.bind(action, operation);
     // BMGo and BMDel have no action.
+
+    // In full screen the menu bar is hidden: the window holds the items too, so that their
+    // keys still work.
+    for (QAction* item : menuBar()->findChildren<QAction*>())
+        addAction(item);
 
     // The two interface items are a pair of radio marks that follow the module in use.
     auto* interfaceItems = new QActionGroup(this);
