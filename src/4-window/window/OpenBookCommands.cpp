@@ -17,7 +17,6 @@
 #include <QActionGroup>
 #include <QFileInfo>
 #include <QMenu>
-#include <QMenuBar>
 
 namespace rubai {
 
@@ -85,14 +84,13 @@ void OpenBook::bindMenuBar()
         {m_menu.ZoomOut, Op::ZoomOut},       {m_menu.ZoomReset, Op::ZoomReset},
         {m_menu.FullScreen, Op::FullScreen},
     };
-    for (const auto& [action, operation] : items)
+    for (const auto& [action, operation] : items) {
         m_commands.bind(action, operation);
+        // In full screen the menu bar is hidden: the window holds the items too, so that
+        // their keys still work.
+        addAction(action);
+    }
     // BMGo and BMDel have no action.
-
-    // In full screen the menu bar is hidden: the window holds the items too, so that their
-    // keys still work.
-    for (QAction* item : menuBar()->findChildren<QAction*>())
-        addAction(item);
 
     // The two interface items are a pair of radio marks that follow the module in use.
     auto* interfaceItems = new QActionGroup(this);

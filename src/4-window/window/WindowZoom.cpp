@@ -104,9 +104,13 @@ QSize WindowZoom::windowSizeAt(double scale) const
 
 void WindowZoom::fitWindow()
 {
+    if (!m_window->isMaximized() && !isFullScreen()) {
+        // Held at the size for a moment, as a window of fixed size is: the menu bar takes the
+        // rows its captions need at once, before its next caption changes.
+        m_window->setFixedSize(windowSizeAt(m_scale));
+        m_window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
     m_window->setMinimumSize(windowSizeAt(zoom::kSmallest));
-    if (!m_window->isMaximized() && !isFullScreen())
-        m_window->resize(windowSizeAt(m_scale));
 }
 
 bool WindowZoom::fillsRoom(double scale, QSize room) const
