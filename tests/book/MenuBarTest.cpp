@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "lang/InterfaceTexts.h"
 #include "lang/LanguageModule.h"
+#include "profile/ProfileFile.h"
 #include "profile/SettingsFile.h"
 #include "support/BookFixture.h"
 
 #include <QAction>
 #include <QFile>
+#include <QHelpEvent>
 #include <QMenuBar>
+#include <QToolTip>
 
 namespace rubai {
 namespace {
@@ -59,6 +63,19 @@ TEST_F(MenuBarTest, ItemsWhoseModuleOrProgramIsMissingAreGreyed)
 {
     EXPECT_TRUE(control<QAction>("Ru")->isEnabled());
     EXPECT_FALSE(control<QAction>("lang")->isEnabled()); // no lang.exe beside the book
+    // The greyed item says why, in the reader's language, when the pointer rests on it.
+    book->setLanguagePath(module("rus.lng"));
+    book->ApplyLanguage();
+    const QString why = InterfaceTexts(ProfileSnapshot(module("rus.lng"))).text(UiText::TranslationsMissing);
+    EXPECT_TRUE(why.contains(QStringLiteral("Windows")));
+    EXPECT_EQ(control<QAction>("lang")->toolTip(), why);
+    QMenuBar* bar = book->menuBar();
+    const QPoint over = bar->actionGeometry(control<QAction>("lang")).center();
+    QHelpEvent rest(QEvent::ToolTip, over, bar->mapToGlobal(over));
+    QCoreApplication::sendEvent(bar, &rest);
+    QTRY_VERIFY(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), why);
+    QToolTip::hideText();
 
     ASSERT_TRUE(QFile::remove(module("rus.lng")));
     QFile program(workingFolder.filePath(QStringLiteral("lang.exe")));
@@ -67,6 +84,7 @@ TEST_F(MenuBarTest, ItemsWhoseModuleOrProgramIsMissingAreGreyed)
     book->ApplyLanguage();
     EXPECT_FALSE(control<QAction>("Ru")->isEnabled());
     EXPECT_TRUE(control<QAction>("lang")->isEnabled());
+    EXPECT_NE(control<QAction>("lang")->toolTip(), why);
 }
 
 // Maximising only moved the book to the corner, and shrinking cropped it.

@@ -34,7 +34,8 @@ TEST_F(OpenBookTest, OpensOnTheFirstSpread)
     EXPECT_FALSE(text("TxtLeft").contains(QLatin1Char('\r')));
 
     ASSERT_EQ(control<QListView>("lstOgl")->model()->rowCount(), 2632);
-    EXPECT_EQ(contentsEntryAt(0), first.left(27) + QStringLiteral("..."));
+    // Each row of the contents: the rubai's number and its first line.
+    EXPECT_EQ(contentsEntryAt(0), QStringLiteral("1  ") + first.section(QStringLiteral("\r\n"), 0, 0));
 }
 
 TEST_F(OpenBookTest, PreviousAndNextWalkTheBookAndStopAtItsEnds)

@@ -2,12 +2,14 @@
 // The interface as a reader of each shipped module sees it: every window and the messages
 // the program shows speak the module's language, and nothing of another script slips in
 // beyond the book's own texts, the product's name, paths, OK and the system's own words.
+#include "book/TranslatorTable.h"
 #include "lang/InterfaceTexts.h"
 #include "lang/LanguageSwitch.h"
 #include "menu/CommandTable.h"
 #include "menu/PopupMenu.h"
 #include "menu/SidebarMenu.h"
 #include "profile/ProfileFile.h"
+#include "speech/DivinationDialog.h"
 #include "support/BookFixture.h"
 #include "widgets/BalloonTip.h"
 
@@ -169,6 +171,13 @@ TEST_P(ReaderLanguage, EveryWindowSpeaksTheModulesLanguage)
             leftOut.removeAll(QStringLiteral("Label1"));
         collect(dialog, leftOut);
     }
+    // The draw's line speaks the module's language around the translator's name, which is
+    // the book's.
+    for (Seen& text : seen)
+        if (text.where == QStringLiteral("Dialog1/lblDrawn")) {
+            const int drawn = qobject_cast<DivinationDialog*>(book->forms().existing(QStringLiteral("Dialog1")))->drawnRubai();
+            text.text.remove(*store.translatorName(translatorOfRubai(drawn)));
+        }
     // The chooser names each module in the module's own language, between its own words.
     auto* modules = dialogControl<QListWidget>("frmLang", "lfff");
     ASSERT_GT(modules->count(), 0);

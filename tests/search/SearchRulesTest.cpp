@@ -25,8 +25,8 @@ protected:
     static std::vector<int> numbers(const SearchOutcome& outcome)
     {
         std::vector<int> found;
-        for (const QString& line : outcome.lines)
-            found.push_back(hitLineNumber(line).value_or(-1));
+        for (const NumberedRow& row : outcome.rows)
+            found.push_back(row.number);
         return found;
     }
 
@@ -56,10 +56,10 @@ TEST_F(BookSearchTest, OneBlankFindsEveryRubaiAndTranscribesThemAllInOrder)
 {
     const SearchOutcome outcome = search.find(QStringLiteral(" "), false);
     ASSERT_EQ(outcome.hitCount, kRubaiCount);
-    ASSERT_EQ(outcome.lines.size(), kRubaiCount);
+    ASSERT_EQ(outcome.rows.size(), std::size_t(kRubaiCount));
     QString transcript;
     for (int rubai = 1; rubai <= kRubaiCount; ++rubai) {
-        EXPECT_EQ(outcome.lines[rubai - 1], hitLine(rubai, text(rubai)));
+        EXPECT_EQ(outcome.rows[std::size_t(rubai) - 1].number, rubai);
         transcript += text(rubai);
     }
     // The summary follows the last text's own empty line directly.
@@ -67,17 +67,32 @@ TEST_F(BookSearchTest, OneBlankFindsEveryRubaiAndTranscribesThemAllInOrder)
     EXPECT_EQ(outcome.transcript, transcript);
 }
 
-TEST_F(BookSearchTest, HitLineIsNumberAndThirtyCharactersAsStored)
+TEST(HitRow, ShowsTheFirstLineThatHoldsTheMatchAndWhereItStands)
 {
-    const QString first = text(1);
-    EXPECT_EQ(hitLine(1, first), QStringLiteral(" 1 ") + first.left(30) + QStringLiteral("..."));
-    // A first line shorter than 30 characters brings its line break and the next line's start.
-    EXPECT_EQ(hitLine(220, text(220)), QStringLiteral(" 220 Постой, гончар, постой!\r\nЗачем..."));
-    EXPECT_EQ(hitLine(7, QStringLiteral("abc")), QStringLiteral(" 7 abc..."));
-    // On screen each line break is a slash between blanks; the stored line keeps it.
-    EXPECT_EQ(hitLineOnScreen(hitLine(220, text(220))),
-              QStringLiteral(" 220 Постой, гончар, постой! / Зачем..."));
-    EXPECT_EQ(hitLineOnScreen(QStringLiteral(" 5 a\rb\nc")), QStringLiteral(" 5 a / b / c"));
+    const QString text = QStringLiteral("Постой, гончар, постой!\r\nЗачем ты мнёшь её рукой?\r\nВедь эта глина\r\n\r\n");
+    const struct
+    {
+        const char* query;
+        bool matchCase;
+        const char* line;
+        qsizetype at; // -1: nothing marked
+    } cases[] = {
+        {"гончар", false, "Постой, гончар, постой!", 8},
+        {"ПОСТОЙ", false, "Постой, гончар, постой!", 0},  // the first match in the line
+        {"постой", true, "Постой, гончар, постой!", 16}, // with match case, the same case only
+        {"мнешь ЕЁ", false, "Зачем ты мнёшь её рукой?", 9},
+        {"глина", false, "Ведь эта глина", 9},
+        {"нет нигде", false, "Постой, гончар, постой!", -1}, // no line holds it: the first, unmarked
+    };
+    for (const auto& c : cases) {
+        const NumberedRow row = hitRow(220, text, QString::fromUtf8(c.query), c.matchCase);
+        EXPECT_EQ(row.number, 220);
+        EXPECT_EQ(row.line, QString::fromUtf8(c.line)) << c.query;
+        EXPECT_EQ(row.match.at, c.at) << c.query;
+        if (c.at >= 0) {
+            EXPECT_EQ(row.match.length, QString::fromUtf8(c.query).size()) << c.query;
+        }
+    }
 }
 
 TEST_F(BookSearchTest, CaseAndTheLetterYo)
@@ -178,7 +193,7 @@ TEST_F(BookSearchTest, NoHitLeavesTheSummaryAlone)
 {
     const SearchOutcome outcome = search.find(QStringLiteral("xyz"), false);
     EXPECT_EQ(outcome.hitCount, 0);
-    EXPECT_TRUE(outcome.lines.isEmpty());
+    EXPECT_TRUE(outcome.rows.empty());
     EXPECT_EQ(outcome.transcript,
               QStringLiteral(" Результат поиска: - xyz - Найдено совпадений: 0"));
 }
@@ -187,7 +202,7 @@ TEST_F(BookSearchTest, EmptyQueryFindsNothingAndLeavesNoTranscript)
 {
     const SearchOutcome outcome = search.find(QString(), false);
     EXPECT_EQ(outcome.hitCount, 0);
-    EXPECT_TRUE(outcome.lines.isEmpty());
+    EXPECT_TRUE(outcome.rows.empty());
     EXPECT_TRUE(outcome.transcript.isEmpty());
 }
 
@@ -207,23 +222,6 @@ TEST_F(BookSearchTest, SearchesInARowAreIndependentWhicheverModeCameFirst)
     EXPECT_EQ(fresh.find(QStringLiteral("КУВШИН"), false).transcript, upper.transcript);
 }
 
-TEST(HitLineNumber, ReadsTheDigitsAfterTheLeadingBlank)
-{
-    const struct
-    {
-        const char* line;
-        std::optional<int> number;
-    } cases[] = {
-        {" 8 Султан...", 8},       {" 2632 Проходит...", 2632},
-        {" 12 3 окна...", 12}, // the text's own digits are not part of the number
-        {" 2632", 2632},           {"8 Султан", std::nullopt},
-        {" Султан", std::nullopt}, {"", std::nullopt},
-        {" ", std::nullopt},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(hitLineNumber(QString::fromUtf8(c.line)), c.number) << c.line;
-}
-
 // A small book where Latin letters and a capital whose lower case is two characters long
 // can be seen; it ends without its "EOF" entry in the second case.
 TEST(BookSearchRules, LatinLettersAndLengthChangingCapitals)
@@ -234,8 +232,8 @@ TEST(BookSearchRules, LatinLettersAndLengthChangingCapitals)
     const BookSearch search(store);
     const auto found = [&](const char* query) {
         std::vector<int> numbers;
-        for (const QString& line : search.find(QString::fromUtf8(query), false).lines)
-            numbers.push_back(*hitLineNumber(line));
+        for (const NumberedRow& row : search.find(QString::fromUtf8(query), false).rows)
+            numbers.push_back(row.number);
         return numbers;
     };
     EXPECT_EQ(found("alpha BETA"), std::vector<int>{1});

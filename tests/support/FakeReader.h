@@ -26,6 +26,7 @@ public:
     QString leftText;
     QString rightText;
     int endMarker = 2633;
+    std::vector<int> marked; // the rubai pointed out, in order
 
     PageNumber currentPage() const override { return page; }
     void setCurrentPage(PageNumber to) override { page = to; }
@@ -36,18 +37,11 @@ public:
     QString leftPageText() const override { return leftText; }
     QString rightPageText() const override { return rightText; }
     int eofId() const override { return endMarker; }
+    void markRubai(int rubai) override { marked.push_back(rubai); }
 
-    // Plain labels, made when first asked for.
-    ReadingPanes readingPanes() const override
-    {
-        if (!m_panes[0])
-            for (auto& pane : m_panes)
-                pane = std::make_unique<QLabel>();
-        return {m_panes[0].get(), m_panes[1].get(), m_panes[2].get(), m_panes[3].get()};
-    }
-
-private:
-    mutable std::unique_ptr<QLabel> m_panes[4];
+    ReaderLook shownLook = designedLook();
+    const ReaderLook& look() const override { return shownLook; }
+    void setLook(const ReaderLook& look) override { shownLook = look; }
 };
 
 class FakeLanguage final : public InterfaceLanguage

@@ -77,6 +77,15 @@ QString SettingsFile::readLanguage() const
                        m_defaultModule, kSettingsBuffer);
 }
 
+LookAtStart SettingsFile::readLook() const
+{
+    // All three are read before any is taken.
+    const QString face = readFont();
+    const QString size = readFontSize();
+    const QString color = readForeColor();
+    return lookFromSettings(designedLook(), face, size, color);
+}
+
 bool SettingsFile::remembersLanguage() const
 {
     // A default nobody would write tells a missing key from one that is there, empty or not.
@@ -88,6 +97,16 @@ QString SettingsFile::readZoom() const
 {
     // A section of the program's own, which older copies of the file never had.
     return m_file.read(QStringLiteral("View"), QStringLiteral("Zoom"), QString(), kSettingsBuffer);
+}
+
+QString SettingsFile::readLastSpread() const
+{
+    return m_file.read(QStringLiteral("Reading"), QStringLiteral("LastSpread"), QString(), kSettingsBuffer);
+}
+
+bool SettingsFile::writeLastSpread(const QString& value) const
+{
+    return m_file.write(QStringLiteral("Reading"), QStringLiteral("LastSpread"), value);
 }
 
 bool SettingsFile::writeForeColor(const QString& value) const

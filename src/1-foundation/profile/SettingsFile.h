@@ -3,13 +3,14 @@
 
 #include "platform/ReaderFolders.h"
 #include "profile/ProfileFile.h"
+#include "profile/ReaderLook.h"
 
 #include <optional>
 
 namespace rubai {
 
 // qel2.ini in the settings folder: the reader's text face, size and colour, the interface
-// language and the book's zoom, kept across runs. Sections are looked up as "general" and written as "General";
+// language, the spread last read and the book's zoom, kept across runs. Sections are looked up as "general" and written as "General";
 // profile matching makes them one section.
 class SettingsFile final
 {
@@ -26,6 +27,11 @@ public:
     QString readForeColor() const;
     QString readLanguage() const; // the default is the program's own eng.lng
     bool remembersLanguage() const; // whether the file names a language at all
+    // The left page of the spread the reader last had open; empty when the file has none
+    // (a new file, or one another program wrote).
+    QString readLastSpread() const;
+    // The designed look with the saved face, size and colour on it (see lookFromSettings).
+    LookAtStart readLook() const;
     QString readZoom() const; // the book's zoom in whole percent; empty when none is kept
 
     // Each write is whole or not at all; false when the file could not be written.
@@ -33,6 +39,7 @@ public:
     bool writeFont(const QString& value) const;
     bool writeFontSize(const QString& value) const;
     bool writeLanguage(const QString& value) const;
+    bool writeLastSpread(const QString& value) const;
     bool writeZoom(const QString& value) const;
 
     const QString& path() const { return m_file.path(); }

@@ -79,6 +79,13 @@ enum class UiText {
     StyleBold,
     StyleBoldItalic,
     VersionLabel,
+    // reading, saving and speech
+    CancelButton,
+    StopReading,
+    RecordedTo,
+    NoSoundDevice,
+    DrawnRubai,
+    TranslationsMissing,
     AboutDescription,
     // the book's size
     ZoomMenu,
@@ -109,6 +116,10 @@ public:
 private:
     std::array<QString, kUiTextCount> m_texts; // empty: the module does not say
 };
+
+// A label that shows a module's text with the program's values in it keeps the values under
+// this property, so that every language pass can fill the new language's text again.
+inline constexpr char kFilledArguments[] = "filledArguments";
 
 // A balloon tip's text: the product's name over the advice, as every tip of the dialogs has it.
 QString balloonText(const QString& advice);

@@ -67,6 +67,7 @@ enum class TextKind {
     Balloon,   // the balloon tip attached to the control, under the product's name
     ListEntry, // an entry of a drop-down list, by its position
     Version,   // the control's own text, with the program's version for %1
+    Filled,    // the control's own text, with the values it keeps (kFilledArguments) for %1, %2
 };
 
 struct TextPlace
@@ -92,6 +93,8 @@ constexpr TextPlace kTextPlaces[] = {
     {UiText::StyleBold, "font1", "cmbFont(1)", TextKind::ListEntry, 2},
     {UiText::StyleBoldItalic, "font1", "cmbFont(1)", TextKind::ListEntry, 3},
     {UiText::ChooserTip, "frmLang", "lfff", TextKind::Balloon},
+    {UiText::CancelButton, "Dialog", "CancelButton", TextKind::Caption},
+    {UiText::DrawnRubai, "Dialog1", "lblDrawn", TextKind::Filled},
     {UiText::CopyTip, "Dialog1", "Command1", TextKind::ToolTip},
     {UiText::VoicesHeading, "Dialog1", "Label5", TextKind::Caption},
     {UiText::ActionHeading, "Dialog1", "lblActives", TextKind::Caption},
@@ -163,6 +166,14 @@ void putText(QWidget* form, const TextPlace& place, const QString& text)
         break;
     case TextKind::Version:
         setCaption(form, place.control, QString(text).arg(versionText()));
+        break;
+    case TextKind::Filled:
+        if (auto* control = form->findChild<QLabel*>(name)) {
+            QString filled = text;
+            for (const QString& value : control->property(kFilledArguments).toStringList())
+                filled = filled.arg(value);
+            control->setText(filled);
+        }
         break;
     case TextKind::ToolTip:
         if (auto* control = form->findChild<QWidget*>(name))

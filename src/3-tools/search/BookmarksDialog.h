@@ -42,12 +42,14 @@ private:
     void createControls();
     void Form_Load();
     void LoadBookmarks();
+    void addRow(const QString& bookmark);
     bool SaveBookmarks();
     void cmdRem_Click();
     void cmdGo_Click();
     void keepListLeftOfButtons();
 
     AppContext& m_context;
+    int m_endMarker; // rubai are numbered below it
     bool m_unsaved = false; // the list holds what the last write could not put in the file
 
     QListWidget* lstBMarks = nullptr;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/RangeDialog.h"
 
+#include "book/Reader.h"
 #include "lang/FormRegistry.h"
 #include "lang/InterfaceLanguage.h"
 #include "output/TextSave.h"
@@ -27,7 +28,8 @@ RangeDialog::RangeDialog(AppContext& context, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
     useDialogFont(this);
-    setFixedSize(twipsToPixels(4740), twipsToPixels(615));
+    // Wider than the fields and OK alone: Cancel stands beside OK.
+    setFixedSize(twipsToPixels(6060), twipsToPixels(615));
     createControls();
     m_context.language->forms().adopt(objectName(), this);
     Form_Load();
@@ -46,16 +48,32 @@ void RangeDialog::createControls()
     p = placed(new QLineEdit(this), "p", 2400, 120, 975, 420);
     for (QWidget* control : std::initializer_list<QWidget*>{Label1, n, Label2, p})
         control->setFont(fieldFont);
+    CancelButton = placed(new QPushButton(uiText(m_context, UiText::CancelButton), this), "CancelButton", 4785,
+                          120, 1215, 375);
+    setCaptionFit(CancelButton, CaptionFit::GrowLeft);
     lblStat = placed(new QLabel(QStringLiteral("0"), this), "lblStat", 4920, 960, 765, 180);
 
     setTabOrder(OKButton, n);
     setTabOrder(n, p);
+    setTabOrder(p, CancelButton);
     OKButton->setFocus();
 
     connect(OKButton, &QPushButton::clicked, this, &RangeDialog::OKButton_Click);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::close);
 }
 
 void RangeDialog::Form_Load() { m_context.language->ApplyLanguage(); }
+
+void RangeDialog::showEvent(QShowEvent* event)
+{
+    // The spread on screen is the range a reader most often wants: OK alone saves it.
+    if (m_context.reader) {
+        const PageNumber left = m_context.reader->shownLeftPage();
+        n->setText(QString::number(left));
+        p->setText(QString::number(left + 1));
+    }
+    QDialog::showEvent(event);
+}
 
 void RangeDialog::OKButton_Click()
 {

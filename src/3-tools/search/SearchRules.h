@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "widgets/LineFit.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -11,28 +13,20 @@ namespace rubai {
 
 class RubaiStore;
 
-// What one search leaves behind: a line per hit in book order, the count, and the transcript
-// (every hit's full text back to back, then the summary line).
+// What one search leaves behind: a row per hit in book order (the rubai's number and the
+// line that holds the match), the count, and the transcript (every hit's full text back to
+// back, then the summary line).
 struct SearchOutcome
 {
-    QStringList lines;
+    std::vector<NumberedRow> rows;
     int hitCount = 0;
     QString transcript;
 };
 
-// The characters of a rubai's opening that a hit line shows.
-inline constexpr int kHitOpeningLength = 30;
-
-// A hit's line: " N ", the text's first 30 characters (line ends included), "...".
-QString hitLine(int rubai, const QString& text);
-
-// A hit line as the list shows it: each line break within it as " / ", the way verse is
-// quoted in running text, so that every line of the list keeps one row.
-QString hitLineOnScreen(const QString& line);
-
-// The rubai number a hit line starts with: the digits after its leading blank, within its
-// first five characters. Nothing for a line that does not start that way.
-std::optional<int> hitLineNumber(const QString& line);
+// A hit's row: the first line of text that holds the query, and where in it the query
+// stands (compared as the search compares, folded unless matchCase). A line whose folding
+// changes its length keeps the row but marks nothing.
+NumberedRow hitRow(int rubai, const QString& text, const QString& query, bool matchCase);
 
 // A text as the search compares it without match case: lower case (Unicode rules, the same
 // for every locale), with ё read as е. Russian is mostly printed and typed without ё, so
@@ -65,7 +59,6 @@ private:
 
     const RubaiStore& m_store;
     mutable std::vector<QString> m_texts;
-    mutable std::vector<QString> m_hitLines; // each rubai's line, ready for a hit list
     mutable std::vector<QString> m_folded;
     // How often each letter of the Latin and Cyrillic blocks occurs in the book: a query is
     // looked for first by its rarest letter.

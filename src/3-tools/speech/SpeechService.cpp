@@ -88,6 +88,12 @@ bool SpeechService::speak(const QString& text)
     return true;
 }
 
+void SpeechService::stop()
+{
+    for (const Pending& pending : std::as_const(m_pending))
+        *pending.stop = true;
+}
+
 void SpeechService::engineFinished(quint64 ticket, const ReadingOutcome& outcome)
 {
     if (m_pending.remove(ticket))

@@ -56,7 +56,7 @@ void BookPicture::mouseReleaseEvent(QMouseEvent* event)
 
 void BookPicture::keyPressEvent(QKeyEvent* event)
 {
-    emit keyPressed(event->key());
+    emit keyPressed(event->key(), event->modifiers());
 }
 
 } // namespace rubai

@@ -33,7 +33,7 @@ public:
 signals:
     void pressed(Qt::MouseButton button, QPoint globalPosition);
     void clicked();
-    void keyPressed(int key);
+    void keyPressed(int key, Qt::KeyboardModifiers modifiers);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

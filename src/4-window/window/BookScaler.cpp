@@ -11,10 +11,12 @@ int scaled(int length, double scale) { return static_cast<int>(std::lround(lengt
 
 } // namespace
 
-BookScaler::BookScaler(QWidget* picture, const std::vector<QWidget*>& ownFaces)
+BookScaler::BookScaler(QWidget* picture, const std::vector<QWidget*>& ownFaces,
+                       const std::vector<QWidget*>& placeThemselves)
 {
     for (QWidget* control : picture->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (control->isWindow())
+        if (control->isWindow() ||
+            std::find(placeThemselves.begin(), placeThemselves.end(), control) != placeThemselves.end())
             continue;
         const bool ownFace = std::find(ownFaces.begin(), ownFaces.end(), control) != ownFaces.end();
         m_controls.push_back({control, control->geometry(),

@@ -17,8 +17,9 @@ namespace rubai {
 class BookScaler final
 {
 public:
-    // Takes the controls' places and faces as they are now as their design.
-    BookScaler(QWidget* picture, const std::vector<QWidget*>& ownFaces);
+    // Takes the controls' places and faces as they are now as their design; `placeThemselves`
+    // are left alone.
+    BookScaler(QWidget* picture, const std::vector<QWidget*>& ownFaces, const std::vector<QWidget*>& placeThemselves);
 
     void setScale(double scale);
 

@@ -7,7 +7,6 @@
 #include "lang/LanguageChooser.h"
 #include "menu/PopupMenu.h"
 #include "platform/AppContext.h"
-#include "platform/Color.h"
 #include "platform/Platform.h"
 #include "platform/ProductIdentity.h"
 #include "profile/SettingsFile.h"
@@ -19,11 +18,11 @@
 #include "speech/DivinationDialog.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/Twips.h"
-#include "widgets/WidgetLook.h"
 #include "window/AboutView.h"
 #include "window/BookLayout.h"
 #include "window/BookPicture.h"
 #include "window/ContentsList.h"
+#include "window/LastSpread.h"
 #include "window/PageLabel.h"
 #include "window/SpreadSetter.h"
 #include "window/WindowZoom.h"
@@ -34,8 +33,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QScrollBar>
-#include <QWheelEvent>
 
 namespace rubai {
 namespace {
@@ -55,6 +52,7 @@ OpenBook::OpenBook(AppContext& context, QWidget* parent)
     m_context.language = this;
     m_forms.adopt(objectName(), this);
     m_popup = new PopupMenu(context, m_commands, this);
+    m_lastSpread = new LastSpread(context.folders, this);
     setFont(textFont(12, true)); // the window font every control without its own takes
 
     auto* client = new QWidget(this);
@@ -70,7 +68,6 @@ OpenBook::OpenBook(AppContext& context, QWidget* parent)
     createBookView();
     m_about = new AboutView(context, imgopenbook);
     connect(m_about, &AboutView::okClicked, this, &OpenBook::lblOk_Click);
-    createHiddenLabels();
     defineCommands();
     bindMenuBar();
     registerDialogs();
@@ -124,16 +121,15 @@ void OpenBook::showModeless(const QString& name)
 
 void OpenBook::Form_Load()
 {
-    // 1-3. The text face, size and colour from the settings file, kept in the hidden labels
-    // and applied to the page texts; then the language module and the first language pass,
-    // which also creates every dialog. A value that cannot be applied ends these steps
-    // there: what was applied stays, and the language waits for a later pass.
+    // 1-3. The text face, size and colour from the settings file, put on the pages; then the
+    // language module and the first language pass, which also creates every dialog. A value
+    // that cannot be applied ends these steps there: what was applied stays, and the language
+    // waits for a later pass.
     const SettingsFile settings(m_context.folders);
-    Label1->setText(settings.readFont());
-    Label3->setText(settings.readFontSize());
-    Label4->setText(settings.readForeColor());
-    if (applyTextAppearance()) {
-        Label2->setText(settings.readLanguage());
+    const LookAtStart saved = settings.readLook();
+    setLook(saved.look);
+    if (saved.complete) {
+        m_languagePath = settings.readLanguage();
         ApplyLanguage();
     }
 
@@ -148,6 +144,9 @@ void OpenBook::Form_Load()
     LblNext->show();
     // 8.
     List();
+    // The book opens at the spread the reader last had open, which the load step would have
+    // set to the first.
+    m_currentPage = m_lastSpread->opening(m_eofId);
     // 9. The About view is still up from construction, so this shows nothing yet.
     ShowSpread();
     // 10.
@@ -158,39 +157,6 @@ void OpenBook::Form_Load()
     // 12.
     lblOk_Click();
     imgopenbook->setFocus();
-}
-
-bool OpenBook::applyTextAppearance()
-{
-    const auto setFamily = [](QLabel* label, const QString& family) {
-        changeFont(label, [&family](QFont& f) { f.setFamily(family); });
-    };
-    const auto setSize = [](QLabel* label, double points) {
-        changeFont(label, [points](QFont& f) { f.setPointSizeF(points); });
-    };
-    setFamily(TxtLeft, Label1->text());
-    for (QLabel* label : {static_cast<QLabel*>(TxtRight), static_cast<QLabel*>(Lp), static_cast<QLabel*>(rp)})
-        setFamily(label, TxtLeft->font().family());
-
-    // A size the panes cannot take (not a number, not a size a page can show, or too small
-    // to leave the translator names a size) stops here, as does a colour that is not one.
-    const std::optional<double> size = pageFontSize(Label3->text());
-    if (!size)
-        return false;
-    setSize(TxtLeft, *size);
-    setSize(TxtRight, TxtLeft->font().pointSizeF());
-    if (*size - 2 <= 0)
-        return false;
-    setSize(Lp, *size - 2);
-    setSize(rp, *size - 2);
-
-    const std::optional<RgbColor> color = settingsColor(Label4->text());
-    if (!color)
-        return false;
-    for (QLabel* label : {static_cast<QLabel*>(TxtLeft), static_cast<QLabel*>(TxtRight), static_cast<QLabel*>(Lp),
-                          static_cast<QLabel*>(rp)})
-        setTextColorOf(label, toQColor(*color));
-    return true;
 }
 
 QString OpenBook::storeText(int id) const
@@ -215,6 +181,7 @@ void OpenBook::ShowSpread()
     LblL->setText(pageCaption(page));
     LblR->setText(pageCaption(page + 1));
     m_shownPage = page;
+    m_lastSpread->remember(page);
     LblBack->setText(storeText(m_eofId + store_offset::Previous));
     LblNext->setText(storeText(m_eofId + store_offset::Next));
     describeSpread();
@@ -260,12 +227,6 @@ void OpenBook::ApplyLanguage()
 
 void OpenBook::BuildPopupMenu() { m_popup->BuildPopupMenu(); }
 
-QString OpenBook::languagePath() const { return Label2->text(); }
-
-void OpenBook::setLanguagePath(const QString& path) { Label2->setText(path); }
-
-ReadingPanes OpenBook::readingPanes() const { return {TxtLeft, TxtRight, Lp, rp}; }
-
 QString OpenBook::shownLeftCaption() const { return LblL->text(); }
 
 QString OpenBook::leftPageText() const { return TxtLeft->storedText(); }
@@ -301,67 +262,6 @@ void OpenBook::About_Click()
     ApplyLanguage();
 }
 
-void OpenBook::LblBack_Click()
-{
-    lstOgl->hide();
-    if (const auto page = previousSpread(m_currentPage)) {
-        m_currentPage = *page;
-        ShowSpread();
-    }
-}
-
-void OpenBook::LblNext_Click()
-{
-    lstOgl->hide();
-    if (const auto page = nextSpread(m_currentPage, m_eofId)) {
-        m_currentPage = *page;
-        ShowSpread();
-    }
-}
-
-void OpenBook::imgopenbook_KeyDown(int key)
-{
-    if (aboutViewShown())
-        return;
-    switch (key) {
-    case Qt::Key_Left: LblBack_Click(); break;
-    case Qt::Key_Right: LblNext_Click(); break;
-    // In full screen Esc only leaves it.
-    case Qt::Key_Escape: m_zoom->isFullScreen() ? m_zoom->toggleFullScreen() : showMinimized(); break;
-    // The context menu holds commands the menu bar has not (translators, divination): the
-    // keyboard opens it over the book.
-    case Qt::Key_Menu: openPopupMenu(imgopenbook->mapToGlobal(imgopenbook->rect().center())); break;
-    default: break;
-    }
-}
-
-void OpenBook::showContentsList() { lstOgl->show(); }
-
-void OpenBook::wheelEvent(QWheelEvent* event)
-{
-    event->accept();
-    if (event->modifiers().testFlag(Qt::ControlModifier)) {
-        m_zoom->wheel(event->angleDelta().y());
-        return;
-    }
-    if (lstOgl->isVisible() && lstOgl->hasFocus()) {
-        // The focused contents list scrolls; the book stays where it is.
-        QScrollBar* bar = lstOgl->verticalScrollBar();
-        bar->setValue(bar->value() - event->angleDelta().y() / 40);
-        return;
-    }
-    const std::optional<WheelInput> input =
-        wheelInputFrom(event->angleDelta(), event->modifiers(), event->buttons());
-    if (!input)
-        return;
-    m_wheelDirection = wheelDirectionAfter(m_wheelDirection, *input);
-    const WheelStepResult step = WheelStep(m_wheelDirection, m_currentPage, m_eofId);
-    if (step.kind == WheelStepResult::Kind::ShowSpread) {
-        m_currentPage = step.page;
-        ShowSpread();
-    }
-}
-
 void OpenBook::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::RightButton)
@@ -377,6 +277,7 @@ void OpenBook::exitProgram()
 {
     m_popup->RemoveMenuHook();
     m_zoom->remember();
+    m_lastSpread->flush();
     // Bookmarks are the reader's own: whatever the file does not hold yet is written before
     // the windows go.
     if (auto* bookmarks = qobject_cast<BookmarksDialog*>(m_forms.existing(QStringLiteral("frmBMarks"))))

@@ -20,6 +20,8 @@ class AboutView;
 class BookPicture;
 class ClickLabel;
 class ContentsList;
+class LastSpread;
+class PageMark;
 class PageLabel;
 class PopupMenu;
 class SignatureLabel;
@@ -28,8 +30,8 @@ class WindowZoom;
 
 // The main window: the open book with the current spread on it, and, on the same picture,
 // the About view. It owns the reading state every other window moves: CurrentPage, EofId,
-// the About-view flag and the hidden labels that hold the settings read at load. Other
-// windows reach it only as the Reader and the InterfaceLanguage of the program context.
+// the About-view flag, the look of the text and the language module in use. Other windows
+// reach it only as the Reader and the InterfaceLanguage of the program context.
 class OpenBook final : public QMainWindow, public Reader, public InterfaceLanguage
 {
     Q_OBJECT
@@ -48,14 +50,16 @@ public:
     QString shownLeftCaption() const override;
     QString leftPageText() const override;
     QString rightPageText() const override;
-    ReadingPanes readingPanes() const override;
+    const ReaderLook& look() const override { return m_look; }
+    void setLook(const ReaderLook& look) override;
     int eofId() const override { return m_eofId; }
+    void markRubai(int rubai) override;
 
-    // InterfaceLanguage; the language path is kept in the hidden label Label2.
+    // InterfaceLanguage
     FormRegistry& forms() override { return m_forms; }
     void ApplyLanguage() override;
-    QString languagePath() const override;
-    void setLanguagePath(const QString& path) override;
+    QString languagePath() const override { return m_languagePath; }
+    void setLanguagePath(const QString& path) override { m_languagePath = path; }
     const QString& defaultModulePath() const override { return m_languagePass.defaultModulePath(); }
     void BuildPopupMenu() override;
     const InterfaceTexts& texts() const override { return m_languagePass.texts(); }
@@ -93,18 +97,18 @@ protected:
 
 private:
     void createBookView();
-    void createHiddenLabels();
     void defineCommands();
     void bindMenuBar();
     void Form_Load();
-    bool applyTextAppearance();
+    void applyLook();
     void registerDialogs();
     void ShowTranslators();
     void describeSpread();
     void setAboutTitle(const QString& title);
     void LblBack_Click();
     void LblNext_Click();
-    void imgopenbook_KeyDown(int key);
+    void imgopenbook_KeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void turnTo(std::optional<PageNumber> page);
     void openPopupMenu(QPoint globalPosition);
     void setBookViewVisible(bool visible);
     // The menu bar's marks and greyed items after each language pass.
@@ -119,9 +123,14 @@ private:
     LanguagePass m_languagePass;
     CommandTable m_commands;
     PopupMenu* m_popup = nullptr;
+    LastSpread* m_lastSpread = nullptr;
     PageNumber m_currentPage = 1;
     PageNumber m_shownPage = 1; // the left page of the spread on screen
     int m_eofId = 0;
+    ReaderLook m_look = designedLook();
+    // LanguagePath. Until a start has read it, it names no module: a pass then speaks the
+    // default one.
+    QString m_languagePath;
     WheelDirection m_wheelDirection = WheelDirection::None;
 
     OpenBookMenu m_menu;
@@ -140,11 +149,7 @@ private:
     ContentsList* lstOgl = nullptr;
     SpreadSetter* m_spread = nullptr;
     WindowZoom* m_zoom = nullptr;
-    // Hidden labels that hold the settings read at load
-    QLabel* Label1 = nullptr; // text face name
-    QLabel* Label2 = nullptr; // LanguagePath
-    QLabel* Label3 = nullptr; // text size
-    QLabel* Label4 = nullptr; // text colour, decimal 0x00BBGGRR
+    PageMark* m_pageMark = nullptr; // rings a page's number for a moment
 };
 
 } // namespace rubai

@@ -121,7 +121,9 @@ void OpenBook::markMenuState()
         item->setEnabled(QFileInfo::exists(m_context.folders.languages + QLatin1Char('/') + fileName));
         item->setChecked(inUse.compare(fileName, Qt::CaseInsensitive) == 0);
     }
-    m_menu.lang->setEnabled(QFileInfo::exists(languageProgramPath()));
+    const bool languageProgram = QFileInfo::exists(languageProgramPath());
+    m_menu.lang->setEnabled(languageProgram);
+    setGreyedTip(m_menu.lang, languageProgram ? QString() : uiText(m_context, UiText::TranslationsMissing));
 }
 
 } // namespace rubai

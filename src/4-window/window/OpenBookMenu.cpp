@@ -1,11 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/OpenBookMenu.h"
 
+#include <QHelpEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolTip>
 
 namespace rubai {
 namespace {
+
+// Shows the tip of a greyed item of the menu bar, which says why it is greyed; a bar shows
+// no tips of its own.
+class GreyedItemTips final : public QObject
+{
+public:
+    explicit GreyedItemTips(QMenuBar* bar) : QObject(bar), m_bar(bar) { bar->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_bar || event->type() != QEvent::ToolTip)
+            return false;
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QAction* item = m_bar->actionAt(help->pos());
+        const QString tip = item && !item->isEnabled() ? item->property(kGreyedTip).toString() : QString();
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, m_bar, m_bar->actionGeometry(const_cast<QAction*>(item)));
+        return true;
+    }
+
+private:
+    QMenuBar* m_bar;
+};
 
 struct MenuItem
 {
@@ -42,6 +70,13 @@ QAction* addSeparator(QMenu* menu, const char* name)
 }
 
 } // namespace
+
+void setGreyedTip(QAction* item, const QString& why)
+{
+    item->setProperty(kGreyedTip, why);
+    // Read out by a screen reader, which hears the item's tip.
+    item->setToolTip(why); // empty: the item's own text again
+}
 
 OpenBookMenu buildOpenBookMenu(QMenuBar* menuBar)
 {
@@ -86,6 +121,7 @@ OpenBookMenu buildOpenBookMenu(QMenuBar* menuBar)
     m.lang->setObjectName(QStringLiteral("lang"));
     m.About = menuBar->addAction(QStringLiteral("&About"));
     m.About->setObjectName(QStringLiteral("About"));
+    new GreyedItemTips(menuBar);
     return m;
 }
 

@@ -48,4 +48,9 @@ struct OpenBookMenu
 // Builds the items into menuBar in their order.
 OpenBookMenu buildOpenBookMenu(QMenuBar* menuBar);
 
+// Where a greyed item of the bar keeps the tip that says why it is greyed.
+inline constexpr char kGreyedTip[] = "greyedTip";
+// Gives an item of the bar the tip it shows while greyed (empty: none).
+void setGreyedTip(QAction* item, const QString& why);
+
 } // namespace rubai

@@ -12,6 +12,7 @@
 #include "window/BookPicture.h"
 #include "window/ContentsList.h"
 #include "window/PageLabel.h"
+#include "window/PageMark.h"
 #include "window/SpreadSetter.h"
 #include "window/WindowZoom.h"
 
@@ -54,6 +55,8 @@ void OpenBook::createBookView()
 
     lstOgl = placed(new ContentsList(imgopenbook), "lstOgl", 720, 360, 4035, 6690);
     lstOgl->hide();
+    m_pageMark = new PageMark(imgopenbook);
+    m_pageMark->setObjectName(QStringLiteral("pageMark"));
 
     connect(LblBack, &ClickLabel::clicked, this, &OpenBook::LblBack_Click);
     connect(LblNext, &ClickLabel::clicked, this, &OpenBook::LblNext_Click);
@@ -78,27 +81,15 @@ void OpenBook::createBookView()
 void OpenBook::createZoom(QWidget* client)
 {
     // Every control on the picture is there now: their places and faces are the 100 % step.
-    auto scaler = std::make_shared<BookScaler>(imgopenbook, std::vector<QWidget*>{TxtLeft, TxtRight, Lp, rp});
+    // The page mark places itself around the number it rings.
+    auto scaler = std::make_shared<BookScaler>(imgopenbook, std::vector<QWidget*>{TxtLeft, TxtRight, Lp, rp},
+                                               std::vector<QWidget*>{m_pageMark});
     m_zoom = new WindowZoom(this, client, imgopenbook, book_layout::kClientSize, book_layout::kPictureSize,
                             m_context.folders, [scaler, spread = m_spread](double scale) {
                                 scaler->setScale(scale);
                                 spread->setScale(scale);
                             });
     m_zoom->takeStartScale();
-}
-
-void OpenBook::createHiddenLabels()
-{
-    const auto hiddenLabel = [this](const char* name) {
-        auto* control = new QLabel(QLatin1String(name), this);
-        control->setObjectName(QLatin1String(name));
-        control->hide();
-        return control;
-    };
-    Label1 = hiddenLabel("Label1");
-    Label2 = hiddenLabel("Label2");
-    Label3 = hiddenLabel("Label3");
-    Label4 = hiddenLabel("Label4");
 }
 
 } // namespace rubai
