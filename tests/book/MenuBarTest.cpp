@@ -90,14 +90,13 @@ TEST_F(MenuBarTest, ItemsWhoseModuleOrProgramIsMissingAreGreyed)
 // Maximising only moved the book to the corner, and shrinking cropped it.
 TEST_F(MenuBarTest, TheWindowKeepsTheBooksSizeInEveryLanguage)
 {
-    EXPECT_FALSE(book->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     for (const char* name : {"eng.lng", "de.lng", "rus.lng", "fr.lng"}) {
         SCOPED_TRACE(name);
         book->setLanguagePath(module(name));
         book->ApplyLanguage();
         const QSize own = book->size();
+        // At 100 % the window is the book's size, and the smallest it can be.
         EXPECT_EQ(book->minimumSize(), own);
-        EXPECT_EQ(book->maximumSize(), own);
         // The whole picture of the book shows below the menu bar, however many rows it takes.
         EXPECT_EQ(book->centralWidget()->height(), 487);
         EXPECT_EQ(book->centralWidget()->width(), 662);

@@ -230,11 +230,11 @@ TEST_F(OpenBookTest, ClaspExitItemAndClosingAllEndTheProgram)
     EXPECT_EQ(platform.endRequests, 3);
 }
 
-TEST_F(OpenBookTest, EscMinimisesAndTheWindowDoesNotGrowPastTheBook)
+TEST_F(OpenBookTest, EscMinimisesAndTheWindowDoesNotShrinkPastTheBook)
 {
-    book->resize(2000, 2000);
-    EXPECT_LE(book->width(), 666);
-    EXPECT_LE(book->height(), 535);
+    book->resize(300, 200);
+    EXPECT_GE(book->width(), 662);
+    EXPECT_GE(book->height(), 487);
     key(Qt::Key_Escape);
     EXPECT_TRUE(book->isMinimized());
 }

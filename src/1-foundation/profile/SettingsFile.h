@@ -10,7 +10,7 @@
 namespace rubai {
 
 // qel2.ini in the settings folder: the reader's text face, size and colour, the interface
-// language and the spread last read, kept across runs. Sections are looked up as "general" and written as "General";
+// language, the spread last read and the book's zoom, kept across runs. Sections are looked up as "general" and written as "General";
 // profile matching makes them one section.
 class SettingsFile final
 {
@@ -32,6 +32,7 @@ public:
     QString readLastSpread() const;
     // The designed look with the saved face, size and colour on it (see lookFromSettings).
     LookAtStart readLook() const;
+    QString readZoom() const; // the book's zoom in whole percent; empty when none is kept
 
     // Each write is whole or not at all; false when the file could not be written.
     bool writeForeColor(const QString& value) const;
@@ -39,6 +40,7 @@ public:
     bool writeFontSize(const QString& value) const;
     bool writeLanguage(const QString& value) const;
     bool writeLastSpread(const QString& value) const;
+    bool writeZoom(const QString& value) const;
 
     const QString& path() const { return m_file.path(); }
 

@@ -99,6 +99,11 @@ constexpr TextEntry kTexts[] = {
     {UiText::HelpFindLabel, "HelpFindLabel", "Найти:"},
     {UiText::HelpMenuTitle, "HelpMenuTitle", "&Справка"},
     {UiText::HelpNotFound, "HelpNotFound", "Файл справки не найден:\r\n%1"},
+    {UiText::ZoomMenu, "ZoomMenu", "Масштаб"},
+    {UiText::ZoomIn, "ZoomIn", "Крупнее"},
+    {UiText::ZoomOut, "ZoomOut", "Мельче"},
+    {UiText::ZoomReset, "ZoomReset", "Обычный размер"},
+    {UiText::FullScreen, "FullScreen", "Во весь экран"},
     // The edition's own texts stand in for these.
     {UiText::PreviousCaption, "PreviousCaption", ""},
     {UiText::NextCaption, "NextCaption", ""},

@@ -95,6 +95,12 @@ enum class UiText {
     HelpFindLabel,
     HelpMenuTitle,
     HelpNotFound,
+    // the book's size
+    ZoomMenu,
+    ZoomIn,
+    ZoomOut,
+    ZoomReset,
+    FullScreen,
     // texts the edition carries in Russian: a module may say them in its own language
     PreviousCaption,
     NextCaption,

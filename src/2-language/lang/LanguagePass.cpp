@@ -105,6 +105,11 @@ constexpr TextPlace kTextPlaces[] = {
     {UiText::FileNameHeading, "Dialog1", "lblFileName", TextKind::Caption},
     {UiText::PitchHeading, "Dialog1", "Label2", TextKind::Caption},
     {UiText::SpeedHeading, "Dialog1", "Label3", TextKind::Caption},
+    {UiText::ZoomMenu, "OpenBook", "Zoom", TextKind::Caption},
+    {UiText::ZoomIn, "OpenBook", "ZoomIn", TextKind::Caption},
+    {UiText::ZoomOut, "OpenBook", "ZoomOut", TextKind::Caption},
+    {UiText::ZoomReset, "OpenBook", "ZoomReset", TextKind::Caption},
+    {UiText::FullScreen, "OpenBook", "FullScreen", TextKind::Caption},
 };
 
 QStringList furtherKeys()

@@ -25,6 +25,8 @@
 #include "window/ContentsList.h"
 #include "window/LastSpread.h"
 #include "window/PageLabel.h"
+#include "window/SpreadSetter.h"
+#include "window/WindowZoom.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -36,11 +38,8 @@
 namespace rubai {
 namespace {
 
+using book_layout::kPictureSize;
 using book_layout::textFont;
-
-// The client area and the picture box that covers it, in twips.
-constexpr QSize kClientSize(twipsToPixels(9930), twipsToPixels(7305));
-constexpr QSize kPictureSize(twipsToPixels(9975), twipsToPixels(7335));
 
 } // namespace
 
@@ -74,12 +73,7 @@ OpenBook::OpenBook(AppContext& context, QWidget* parent)
     bindMenuBar();
     registerDialogs();
 
-    // The book is a picture of one size: the window neither grows nor shrinks, and offers no
-    // maximise button (maximising only moved it to the corner, shrinking cropped the book).
-    // The buttons are named one by one: without CustomizeWindowHint a window gets them all.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    fitToBook();
+    createZoom(client);
 
     Form_Load();
 }
@@ -184,8 +178,7 @@ void OpenBook::ShowSpread()
     const NavigationLabels labels = navigationLabelsFor(page, m_eofId);
     LblBack->setVisible(labels.backVisible);
     LblNext->setVisible(labels.nextVisible);
-    TxtLeft->setStoredText(storeText(page));
-    TxtRight->setStoredText(storeText(page + 1));
+    m_spread->show(storeText(page), storeText(page + 1));
     ShowTranslators();
     LblL->setText(pageCaption(page));
     LblR->setText(pageCaption(page + 1));
@@ -215,16 +208,7 @@ void OpenBook::ApplyLanguage()
     if (const QWidget* help = m_forms.existing(QStringLiteral("frmHelp")); help && help->isVisible())
         showHelp();
     markMenuState();
-    fitToBook(); // the menu bar may take another height in the new language
-}
-
-void OpenBook::fitToBook()
-{
-    const int width = kClientSize.width();
-    // The margins hold a title bar of the program's own where the desktop draws none.
-    const QMargins margins = contentsMargins();
-    setFixedSize(width + margins.left() + margins.right(),
-                 kClientSize.height() + menuBar()->heightForWidth(width) + margins.top() + margins.bottom());
+    m_zoom->fitWindow(); // the menu bar may take another height in the new language
 }
 
 void OpenBook::BuildPopupMenu() { m_popup->BuildPopupMenu(); }
@@ -278,6 +262,7 @@ void OpenBook::openPopupMenu(QPoint globalPosition)
 void OpenBook::exitProgram()
 {
     m_popup->RemoveMenuHook();
+    m_zoom->remember();
     m_lastSpread->flush();
     // Bookmarks are the reader's own: whatever the file does not hold yet is written before
     // the windows go.

@@ -24,6 +24,9 @@ class LastSpread;
 class PageMark;
 class PageLabel;
 class PopupMenu;
+class SignatureLabel;
+class SpreadSetter;
+class WindowZoom;
 
 // The main window: the open book with the current spread on it, and, on the same picture,
 // the About view. It owns the reading state every other window moves: CurrentPage, EofId,
@@ -85,6 +88,8 @@ public:
 
     // What the menus can do, and the context menu.
     CommandTable& commands() { return m_commands; }
+    // How large the book is drawn.
+    WindowZoom& zoom() { return *m_zoom; }
     PopupMenu& popupMenu() { return *m_popup; }
 
 protected:
@@ -111,7 +116,7 @@ private:
     void setBookViewVisible(bool visible);
     // The menu bar's marks and greyed items after each language pass.
     void markMenuState();
-    void fitToBook();
+    void createZoom(QWidget* client);
     void switchToShippedModule(const QString& fileName);
     QString languageProgramPath() const;
     QString storeText(int id) const;
@@ -137,14 +142,16 @@ private:
     // Book view
     PageLabel* TxtLeft = nullptr;
     PageLabel* TxtRight = nullptr;
-    QLabel* Lp = nullptr;
-    QLabel* rp = nullptr;
+    SignatureLabel* Lp = nullptr;
+    SignatureLabel* rp = nullptr;
     QLabel* LblL = nullptr;
     QLabel* LblR = nullptr;
     ClickLabel* LblBack = nullptr;
     ClickLabel* LblNext = nullptr;
     ClickLabel* LblExit = nullptr;
     ContentsList* lstOgl = nullptr;
+    SpreadSetter* m_spread = nullptr;
+    WindowZoom* m_zoom = nullptr;
     PageMark* m_pageMark = nullptr; // rings a page's number for a moment
 };
 

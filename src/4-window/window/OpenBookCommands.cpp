@@ -12,6 +12,7 @@
 #include "output/WordExport.h"
 #include "platform/AppContext.h"
 #include "platform/Platform.h"
+#include "window/WindowZoom.h"
 #include "search/BookmarksDialog.h"
 
 #include <QAction>
@@ -53,6 +54,10 @@ void OpenBook::defineCommands()
         m_context.platform.startProgram(languageProgramPath(), {}, {});
     });
     m_commands.define(Op::Help, [this] { showHelp(); });
+    m_commands.define(Op::ZoomIn, [this] { m_zoom->zoomIn(); });
+    m_commands.define(Op::ZoomOut, [this] { m_zoom->zoomOut(); });
+    m_commands.define(Op::ZoomReset, [this] { m_zoom->actualSize(); });
+    m_commands.define(Op::FullScreen, [this] { m_zoom->toggleFullScreen(); });
     m_commands.define(Op::CopySpread, [this] {
         m_context.platform.setClipboardText(leftPageText() + QStringLiteral("\r\n") + rightPageText());
     });
@@ -71,9 +76,16 @@ void OpenBook::bindMenuBar()
         {m_menu.BMSet, Op::AddBookmark},     {m_menu.lang, Op::LanguageProgram},
         {m_menu.About, Op::AboutView},       {m_menu.Ru, Op::RussianInterface},
         {m_menu.En, Op::EnglishInterface},   {m_menu.HelpItem, Op::Help},
+        {m_menu.ZoomIn, Op::ZoomIn},
+        {m_menu.ZoomOut, Op::ZoomOut},       {m_menu.ZoomReset, Op::ZoomReset},
+        {m_menu.FullScreen, Op::FullScreen},
     };
-    for (const auto& [action, operation] : items)
+    for (const auto& [action, operation] : items) {
         m_commands.bind(action, operation);
+        // In full screen the menu bar is hidden: the window holds the items too, so that
+        // their keys still work.
+        addAction(action);
+    }
     // BMGo and BMDel have no action.
 
     // The two interface items are a pair of radio marks that follow the module in use.

@@ -40,13 +40,17 @@ struct MenuItem
     const char* name;
     const char* builtInCaption;
     QKeySequence shortcut;
+    QKeySequence alsoShortcut = {};
 };
 
 QAction* addItem(QMenu* menu, const MenuItem& item)
 {
     auto* action = menu->addAction(QString::fromUtf8(item.builtInCaption));
     action->setObjectName(QLatin1String(item.name));
-    action->setShortcut(item.shortcut);
+    if (item.alsoShortcut.isEmpty())
+        action->setShortcut(item.shortcut);
+    else
+        action->setShortcuts({item.shortcut, item.alsoShortcut});
     return action;
 }
 
@@ -92,6 +96,15 @@ OpenBookMenu buildOpenBookMenu(QMenuBar* menuBar)
     m.SaveAs = addItem(m.Menupopup, {"SaveAs", "Sa&ve...", QKeySequence(Qt::CTRL | Qt::Key_S)});
     m.MsWordApp = addItem(m.Menupopup, {"MsWordApp", "E&xport to word processor", QKeySequence(Qt::CTRL | Qt::Key_Q)});
     m.Fonts = addItem(m.Menupopup, {"Fonts", "&Font and colour...", QKeySequence(Qt::CTRL | Qt::Key_F)});
+    m.Zoom = addSubmenu(m.Menupopup, "Zoom", "&Zoom");
+    m.Menupopup->addMenu(m.Zoom);
+    // Ctrl+= is Ctrl+plus without Shift, on keyboards that put plus over equals.
+    m.ZoomIn = addItem(m.Zoom, {"ZoomIn", "Zoom &in", QKeySequence(Qt::CTRL | Qt::Key_Plus),
+                                QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    m.ZoomOut = addItem(m.Zoom, {"ZoomOut", "Zoom &out", QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+    m.ZoomReset = addItem(m.Zoom, {"ZoomReset", "&Actual size", QKeySequence(Qt::CTRL | Qt::Key_0)});
+    m.Zoom->addSeparator();
+    m.FullScreen = addItem(m.Zoom, {"FullScreen", "&Full screen", QKeySequence(Qt::Key_F11)});
     m.Prt = addItem(m.Menupopup, {"Prt", "&Print...", QKeySequence(Qt::CTRL | Qt::Key_P)});
     m.Back = addItem(m.Menupopup, {"Back", "Back to the &book", QKeySequence(Qt::ALT | Qt::Key_Backspace)});
     m.I3 = addSeparator(m.Menupopup, "I3");

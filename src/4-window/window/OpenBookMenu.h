@@ -27,6 +27,11 @@ struct OpenBookMenu
     QAction* SaveAs = nullptr;
     QAction* MsWordApp = nullptr;
     QAction* Fonts = nullptr;
+    QMenu* Zoom = nullptr;
+    QAction* ZoomIn = nullptr;
+    QAction* ZoomOut = nullptr;
+    QAction* ZoomReset = nullptr;
+    QAction* FullScreen = nullptr;
     QAction* Prt = nullptr;
     QAction* Back = nullptr;
     QAction* I3 = nullptr;

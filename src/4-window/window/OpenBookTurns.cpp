@@ -6,6 +6,7 @@
 #include "window/BookPicture.h"
 #include "window/ContentsList.h"
 #include "window/PageMark.h"
+#include "window/WindowZoom.h"
 
 #include <QLabel>
 #include <QScrollBar>
@@ -49,7 +50,8 @@ void OpenBook::imgopenbook_KeyDown(int key, Qt::KeyboardModifiers modifiers)
     case BookKey::Next: LblNext_Click(); break;
     case BookKey::First: turnTo(firstSpreadFrom(m_currentPage)); break;
     case BookKey::Last: turnTo(lastSpreadFrom(m_currentPage, m_eofId)); break;
-    case BookKey::Minimise: showMinimized(); break;
+    // In full screen Esc only leaves it.
+    case BookKey::Minimise: m_zoom->isFullScreen() ? m_zoom->toggleFullScreen() : showMinimized(); break;
     // The context menu holds commands the menu bar has not (translators, divination): the
     // keyboard opens it over the book.
     case BookKey::ContextMenu: openPopupMenu(imgopenbook->mapToGlobal(imgopenbook->rect().center())); break;
@@ -75,6 +77,10 @@ void OpenBook::markRubai(int rubai)
 void OpenBook::wheelEvent(QWheelEvent* event)
 {
     event->accept();
+    if (event->modifiers().testFlag(Qt::ControlModifier)) {
+        m_zoom->wheel(event->angleDelta().y());
+        return;
+    }
     if (lstOgl->isVisible() && lstOgl->hasFocus()) {
         // The focused contents list scrolls; the book stays where it is.
         QScrollBar* bar = lstOgl->verticalScrollBar();

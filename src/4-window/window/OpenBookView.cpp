@@ -11,13 +11,19 @@
 #include "widgets/ClickLabel.h"
 #include "widgets/Pointer.h"
 #include "widgets/Twips.h"
+#include "platform/AppContext.h"
 #include "window/BookLayout.h"
+#include "window/BookScaler.h"
 #include "window/BookPicture.h"
 #include "window/ContentsList.h"
 #include "window/PageLabel.h"
 #include "window/PageMark.h"
+#include "window/SpreadSetter.h"
+#include "window/WindowZoom.h"
 
 #include <QLabel>
+
+#include <memory>
 
 namespace rubai {
 
@@ -31,8 +37,8 @@ void OpenBook::createBookView()
                                Qt::AlignHCenter | Qt::AlignTop, pageFont);
     TxtRight = label<PageLabel>(imgopenbook, "TxtRight", {5040, 720, 3975, 5775},
                                 Qt::AlignHCenter | Qt::AlignTop, pageFont);
-    Lp = label<QLabel>(imgopenbook, "Lp", {720, 5760, 3975, 375}, Qt::AlignRight | Qt::AlignTop);
-    rp = label<QLabel>(imgopenbook, "rp", {5040, 5760, 3975, 375}, Qt::AlignRight | Qt::AlignTop);
+    Lp = label<SignatureLabel>(imgopenbook, "Lp", {720, 5760, 3975, 375}, Qt::AlignRight | Qt::AlignTop);
+    rp = label<SignatureLabel>(imgopenbook, "rp", {5040, 5760, 3975, 375}, Qt::AlignRight | Qt::AlignTop);
     LblL = label<QLabel>(imgopenbook, "LblL", {3720, 6480, 975, 495}, Qt::AlignHCenter | Qt::AlignTop,
                          pageFont);
     LblR = label<QLabel>(imgopenbook, "LblR", {5040, 6480, 1095, 495}, Qt::AlignHCenter | Qt::AlignTop,
@@ -49,6 +55,8 @@ void OpenBook::createBookView()
     for (QWidget* clickable : {static_cast<QWidget*>(LblBack), static_cast<QWidget*>(LblNext),
                                static_cast<QWidget*>(LblExit)})
         clickable->setCursor(linkPointer());
+
+    m_spread = new SpreadSetter({TxtLeft, TxtRight}, {Lp, rp}, this);
 
     lstOgl = placed(new ContentsList(imgopenbook), "lstOgl", 720, 360, 4035, 6690);
     lstOgl->hide();
@@ -101,6 +109,20 @@ void OpenBook::ShowTranslators()
     const TranslatorPair pair = translatorsForSpread(m_currentPage);
     Lp->setText(m_context.store.translatorName(pair.left).value_or(QString()));
     rp->setText(m_context.store.translatorName(pair.right).value_or(QString()));
+}
+
+void OpenBook::createZoom(QWidget* client)
+{
+    // Every control on the picture is there now: their places and faces are the 100 % step.
+    // The page mark places itself around the number it rings.
+    auto scaler = std::make_shared<BookScaler>(imgopenbook, std::vector<QWidget*>{TxtLeft, TxtRight, Lp, rp},
+                                               std::vector<QWidget*>{m_pageMark});
+    m_zoom = new WindowZoom(this, client, imgopenbook, book_layout::kClientSize, book_layout::kPictureSize,
+                            m_context.folders, [scaler, spread = m_spread](double scale) {
+                                scaler->setScale(scale);
+                                spread->setScale(scale);
+                            });
+    m_zoom->takeStartScale();
 }
 
 } // namespace rubai
