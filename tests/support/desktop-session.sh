@@ -24,9 +24,13 @@ start_xvfb() {
     done
     [ -s "$number" ] || machine_fault "Xvfb did not start: $(tail -3 "$work/xvfb.log" | tr '\n' ' ')"
     display=":$(head -1 "$number")"
-    local holder
-    holder=$(tr -d ' \n' <"/tmp/.X${display#:}-lock" 2>/dev/null || true)
-    [ "$holder" = "$xvfb_pid" ] || machine_fault "display $display is held by process ${holder:-unknown}, not by our Xvfb"
+    # Xvfb picked a display no server held; where it also left a lock file, that names it.
+    local lock="/tmp/.X${display#:}-lock" holder
+    if [ -e "$lock" ]; then
+        holder=$(tr -d ' \n' <"$lock" 2>/dev/null || true)
+        [ "$holder" = "$xvfb_pid" ] || machine_fault "display $display is held by process ${holder:-unknown}, not by our Xvfb"
+    fi
+    kill -0 "$xvfb_pid" 2>/dev/null || machine_fault "our Xvfb on $display ended: $(tail -3 "$work/xvfb.log" | tr '\n' ' ')"
     for _ in $(seq 50); do DISPLAY=$display xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
     machine_fault "our Xvfb on $display does not answer"
 }
