@@ -3,6 +3,11 @@
 
 #include <QAccessibleWidget>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QTextDocument>
+
+#include <algorithm>
 
 namespace rubai {
 namespace {
@@ -46,6 +51,14 @@ QAccessibleInterface* clickLabelAccessibility(const QString&, QObject* object)
     return nullptr;
 }
 
+// How far the ink of a caption's first and last letters reaches past their advances: a script
+// face's final "r" or "k" ends in a stroke beyond the room its letter takes.
+QMargins inkOverhang(const QFontMetrics& metrics, const QString& caption)
+{
+    return {std::max(0, -metrics.leftBearing(caption.front())), 0, std::max(0, -metrics.rightBearing(caption.back())),
+            0};
+}
+
 } // namespace
 
 ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent)
@@ -66,6 +79,23 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
     event->accept();
+}
+
+void ClickLabel::paintEvent(QPaintEvent* event)
+{
+    const QString caption = text();
+    const bool plain = textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !Qt::mightBeRichText(caption));
+    if (caption.isEmpty() || !plain || margin() != 0 || indent() > 0 || !pixmap().isNull()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // The caption stands in from the edge it is aligned to by as much as its letters reach
+    // past it, so that no stroke is cut off there.
+    QPainter painter(this);
+    const Qt::Alignment aligned = QStyle::visualAlignment(layoutDirection(), alignment());
+    const int wrap = wordWrap() ? Qt::TextWordWrap : 0;
+    style()->drawItemText(&painter, contentsRect().marginsRemoved(inkOverhang(fontMetrics(), caption)),
+                          static_cast<int>(aligned) | wrap, palette(), isEnabled(), caption, foregroundRole());
 }
 
 } // namespace rubai

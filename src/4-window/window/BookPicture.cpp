@@ -16,6 +16,9 @@ BookPicture::BookPicture(QWidget* parent)
     : QWidget(parent), m_picture(storedPicture(QStringLiteral(":/images/openbook.raw"), devicePixelRatio()))
 {
     setFocusPolicy(Qt::StrongFocus);
+    // The picture and its ground cover the whole box: nothing beneath needs painting first,
+    // which at a large zoom would be most of a page turn's time.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void BookPicture::setScale(double scale)
@@ -37,9 +40,12 @@ void BookPicture::setScale(double scale)
 void BookPicture::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    const QImage& picture = shownPicture();
+    painter.drawImage(0, 0, picture);
     // The picture is a few pixels narrower than the box; the ground colour fills the rest.
-    painter.fillRect(event->rect(), bookGround());
-    painter.drawImage(0, 0, shownPicture());
+    const QRegion beyond = event->region() - QRect(QPoint(0, 0), picture.deviceIndependentSize().toSize());
+    for (const QRect& part : beyond)
+        painter.fillRect(part, bookGround());
 }
 
 void BookPicture::mousePressEvent(QMouseEvent* event)
