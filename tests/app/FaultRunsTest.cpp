@@ -152,7 +152,7 @@ TEST_F(FaultRuns, LanguageModulesFromAnywhereOpenTheBook)
     EXPECT_TRUE(opensOnTheFirstSpread());
     EXPECT_EQ(caption("OGL"), russianContents);
     // Its messages too, read from the same old bytes.
-    EXPECT_EQ(book->texts().text(UiText::NothingToFind), QStringLiteral("Нечего искать!"));
+    EXPECT_EQ(language.texts().text(UiText::NothingToFind), QStringLiteral("Нечего искать!"));
 
     // Ten megabytes of other lines before or after the captions: the captions are found.
     const QByteArray russian = test::readBytes(modulePath("rus.lng"));

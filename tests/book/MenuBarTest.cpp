@@ -35,22 +35,22 @@ TEST_F(MenuBarTest, InterfaceItemsSwitchToTheirModulesAndMarkTheOneInUse)
     EXPECT_FALSE(marked("Ru"));
 
     shortcut(Qt::Key_R);
-    EXPECT_EQ(book->languagePath(), module("rus.lng"));
+    EXPECT_EQ(language.languagePath(), module("rus.lng"));
     EXPECT_EQ(storedLanguage(), module("rus.lng"));
     EXPECT_EQ(caption("OGL"), LangText(module("rus.lng"), QStringLiteral("L3")));
     EXPECT_TRUE(marked("Ru"));
     EXPECT_FALSE(marked("En"));
 
     menu("En");
-    EXPECT_EQ(book->languagePath(), module("eng.lng"));
+    EXPECT_EQ(language.languagePath(), module("eng.lng"));
     EXPECT_EQ(storedLanguage(), module("eng.lng"));
     EXPECT_EQ(caption("OGL"), LangText(module("eng.lng"), QStringLiteral("L3")));
     EXPECT_TRUE(marked("En"));
     EXPECT_FALSE(marked("Ru"));
 
     // Another module, chosen in the language chooser, leaves neither marked.
-    book->setLanguagePath(module("de.lng"));
-    book->ApplyLanguage();
+    language.setLanguagePath(module("de.lng"));
+    language.ApplyLanguage();
     EXPECT_FALSE(marked("En"));
     EXPECT_FALSE(marked("Ru"));
 }
@@ -64,7 +64,7 @@ TEST_F(MenuBarTest, ItemsWhoseModuleOrProgramIsMissingAreGreyed)
     QFile program(workingFolder.filePath(QStringLiteral("lang.exe")));
     ASSERT_TRUE(program.open(QIODevice::WriteOnly));
     program.close();
-    book->ApplyLanguage();
+    language.ApplyLanguage();
     EXPECT_FALSE(control<QAction>("Ru")->isEnabled());
     EXPECT_TRUE(control<QAction>("lang")->isEnabled());
 }
@@ -75,8 +75,8 @@ TEST_F(MenuBarTest, TheWindowKeepsTheBooksSizeInEveryLanguage)
     EXPECT_FALSE(book->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     for (const char* name : {"eng.lng", "de.lng", "rus.lng", "fr.lng"}) {
         SCOPED_TRACE(name);
-        book->setLanguagePath(module(name));
-        book->ApplyLanguage();
+        language.setLanguagePath(module(name));
+        language.ApplyLanguage();
         const QSize own = book->size();
         EXPECT_EQ(book->minimumSize(), own);
         EXPECT_EQ(book->maximumSize(), own);

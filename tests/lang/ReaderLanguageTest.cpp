@@ -70,8 +70,8 @@ protected:
     void SetUp() override
     {
         StartedBook::SetUp();
-        book->setLanguagePath(modulePath());
-        book->ApplyLanguage();
+        language.setLanguagePath(modulePath());
+        language.ApplyLanguage();
     }
 
     QString modulePath() const { return programPath(QStringLiteral("language/")) + QLatin1String(GetParam().file); }
@@ -161,7 +161,7 @@ TEST_P(ReaderLanguage, EveryWindowSpeaksTheModulesLanguage)
     const QStringList bookTexts{QStringLiteral("lstOgl"),     QStringLiteral("Label1"), QStringLiteral("lstEngine"),
                                 QStringLiteral("cmbFont(0)"), QStringLiteral("lfff"),   QStringLiteral("tf")};
     for (const char* name : {"frmFind", "frmBMarks", "per", "font1", "frmLang", "Dialog", "Dialog1"}) {
-        QWidget* dialog = book->forms().touch(QLatin1String(name));
+        QWidget* dialog = language.forms().touch(QLatin1String(name));
         ASSERT_NE(dialog, nullptr) << name;
         // The translators' heading is the one Label1 that is the interface's, not the book's.
         QStringList leftOut = bookTexts;
@@ -206,7 +206,7 @@ TEST_P(ReaderLanguage, EveryMessageSpeaksTheModulesLanguage)
     const std::vector<Trigger> triggers = {
         {"empty search", UiText::NothingToFind,
          [this] {
-             QWidget* find = book->forms().touch(QStringLiteral("frmFind"));
+             QWidget* find = language.forms().touch(QStringLiteral("frmFind"));
              find->findChild<QLineEdit*>(QStringLiteral("txtFind"))->clear();
              find->findChild<QAbstractButton*>(QStringLiteral("cmdFind"))->click();
          }},

@@ -51,8 +51,8 @@ TEST_F(PopupMenuTest, AModuleWithoutTheProbeKeyGivesTheWholeMenuTheDefaultTexts)
 {
     const QString module = programPath(QStringLiteral("language/nol18.lng"));
     test::writeBytes(module, "[Language1]\r\nL1=Диапазон\r\nL3=Содержание\r\n");
-    book->setLanguagePath(module);
-    book->ApplyLanguage();
+    language.setLanguagePath(module);
+    language.ApplyLanguage();
     EXPECT_EQ(caption("sir"), QStringLiteral("Диапазон")); // the windows use the module
     EXPECT_EQ(popup().MainPopup()->actions()[2]->text(), english("L3"));
     EXPECT_TRUE(popup().LanguageSubmenu()->actions()[0]->isChecked()); // the mark stays
@@ -122,7 +122,7 @@ TEST_F(PopupMenuTest, BothMenusRunOneTableAndGreyWhatIsNotBuilt)
 
 TEST_F(PopupMenuTest, SearchOpensBesideTheBookFromTheMenuBarAndModalFromTheContextMenu)
 {
-    QWidget* search = book->forms().existing(QStringLiteral("frmFind"));
+    QWidget* search = language.forms().existing(QStringLiteral("frmFind"));
     ASSERT_NE(search, nullptr); // made, hidden, by the language pass at start
     EXPECT_FALSE(search->isVisible());
     menu("FindTx");
@@ -138,7 +138,7 @@ TEST_F(PopupMenuTest, SearchOpensBesideTheBookFromTheMenuBarAndModalFromTheConte
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     popup().carryOut(PopupMenu::Search);
     EXPECT_EQ(platform.modalShows, 1);
-    EXPECT_TRUE(book->forms().existing(QStringLiteral("frmFind"))->isModal());
+    EXPECT_TRUE(language.forms().existing(QStringLiteral("frmFind"))->isModal());
 }
 
 TEST_F(PopupMenuTest, CopyPutsBothPagesOnTheClipboard)

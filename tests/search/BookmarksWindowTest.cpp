@@ -38,7 +38,7 @@ protected:
 
     BookmarksDialog* dialog() const
     {
-        return qobject_cast<BookmarksDialog*>(book->forms().existing(kFrmBMarks));
+        return qobject_cast<BookmarksDialog*>(language.forms().existing(kFrmBMarks));
     }
     QListWidget* list() const { return dialogControl<QListWidget>("frmBMarks", "lstBMarks"); }
     QStringList listed() const { return dialog()->bookmarks(); }
@@ -96,8 +96,8 @@ TEST_F(BookmarksWindow, LoadsHiddenAtStartUpWithItsLayoutAndCaptions)
         EXPECT_GE(button->width(), b.place.width()) << b.name;
         EXPECT_GE(button->geometry().left(), list()->geometry().right()) << b.name;
     }
-    book->setLanguagePath(programPath(QStringLiteral("language/rus.lng")));
-    book->ApplyLanguage();
+    language.setLanguagePath(programPath(QStringLiteral("language/rus.lng")));
+    language.ApplyLanguage();
     EXPECT_EQ(dialog()->windowTitle(), QStringLiteral("Закладки"));
     for (const auto& b : buttons)
         EXPECT_EQ(dialogControl<QPushButton>("frmBMarks", b.name)->text(), QString::fromUtf8(b.russian)) << b.name;
@@ -120,8 +120,8 @@ TEST_F(BookmarksWindow, EveryLanguageGivesOneColumnOfEqualButtonsBesideTheList)
     const char* const names[] = {"cmdGo", "cmdAdd", "cmdRem", "cmdCancel"};
     for (const char* module : {"de.lng", "rus.lng", "eng.lng", "fr.lng"}) {
         SCOPED_TRACE(module);
-        book->setLanguagePath(programPath(QStringLiteral("language/") + QLatin1String(module)));
-        book->ApplyLanguage();
+        language.setLanguagePath(programPath(QStringLiteral("language/") + QLatin1String(module)));
+        language.ApplyLanguage();
         menu("BMList"); // the list gives up its room as the window is shown
         const QRect first = dialogControl<QPushButton>("frmBMarks", "cmdGo")->geometry();
         EXPECT_EQ(first.right(), twipsRect(2160, 120, 1035, 795).right());

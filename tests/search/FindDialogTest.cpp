@@ -3,7 +3,7 @@
 
 #include "book/RubaiStore.h"
 #include "output/TextLayouts.h"
-#include "platform/AppContext.h"
+#include "lang/AppContext.h"
 #include "support/FakeReader.h"
 #include "support/ScriptedPlatform.h"
 #include "support/TempFiles.h"
@@ -36,7 +36,7 @@ protected:
     void SetUp() override
     {
         registerTextFace();
-        language.forms().addForm(kFrmFind, [this] { return new FindDialog(context, nullptr); });
+        language->forms().addForm(kFrmFind, [this] { return new FindDialog(context, nullptr); });
         open();
     }
     void TearDown() override { delete dialog.data(); }
@@ -45,7 +45,7 @@ protected:
     // the focus and the Enter key as it does for the reader.
     void open()
     {
-        dialog = language.forms().touchAs<FindDialog>(kFrmFind);
+        dialog = language->forms().touchAs<FindDialog>(kFrmFind);
         ASSERT_NE(dialog, nullptr);
         platform.showModal(dialog);
     }
@@ -90,8 +90,8 @@ protected:
     const RubaiStore store;
     Tooltips tooltips;
     test::FakeReader reader;
-    test::FakeLanguage language;
-    AppContext context{folder.path(), folder.path(), store, platform, tooltips, &reader, &language};
+    test::ShippedLanguage language;
+    AppContext context{folder.path(), folder.path(), store, platform, tooltips, language, &reader};
     QPointer<FindDialog> dialog;
 };
 
@@ -268,7 +268,7 @@ TEST_F(FindWindow, CancelUnloadsAndTheNextOpeningStartsAfresh)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(dialog.isNull());
     EXPECT_TRUE(tooltips.tipWindows().empty());
-    EXPECT_EQ(language.forms().existing(kFrmFind), nullptr);
+    EXPECT_EQ(language->forms().existing(kFrmFind), nullptr);
 
     open();
     EXPECT_EQ(rows(), 0);

@@ -17,7 +17,7 @@ const QString kDialog = QStringLiteral("Dialog");
 class RangeWindow : public test::StartedBook
 {
 protected:
-    QDialog* dialog() const { return qobject_cast<QDialog*>(book->forms().existing(kDialog)); }
+    QDialog* dialog() const { return qobject_cast<QDialog*>(language.forms().existing(kDialog)); }
     QLineEdit* field(const char* name) const { return dialogControl<QLineEdit>("Dialog", name); }
     QPushButton* ok() const { return dialogControl<QPushButton>("Dialog", "OKButton"); }
 

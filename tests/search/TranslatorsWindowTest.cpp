@@ -17,7 +17,7 @@ class TranslatorsWindow : public test::StartedBook
 protected:
     // As the context menu opens it: modal, over the book.
     void open() const { book->popupMenu().carryOut(PopupMenu::Translators); }
-    QDialog* dialog() const { return qobject_cast<QDialog*>(book->forms().existing(kPer)); }
+    QDialog* dialog() const { return qobject_cast<QDialog*>(language.forms().existing(kPer)); }
     QListWidget* list() const { return dialogControl<QListWidget>("per", "lstOgl"); }
 
     void clickLine(int line) const

@@ -24,7 +24,7 @@ TEST_F(SettingsAtStart, AFirstStartLeavesASettingsFileBehind)
     EXPECT_EQ(paneFont("TxtLeft").family(), QStringLiteral("PresentScript"));
     EXPECT_EQ(paneFont("TxtRight").pointSizeF(), 14);
     EXPECT_EQ(paneFont("Lp").pointSizeF(), 12);
-    EXPECT_EQ(book->languagePath(), programPath(QStringLiteral("language/eng.lng")));
+    EXPECT_EQ(language.languagePath(), programPath(QStringLiteral("language/eng.lng")));
     EXPECT_EQ(test::readBytes(settingsPath()),
               "[FontColor]\r\nForeColor=0\r\n[General]\r\nFont=PresentScript\r\nFontSize=14\r\n");
 }
@@ -54,8 +54,8 @@ TEST_F(SettingsAtStart, ASizeThePagesCannotShowStopsTheLookAndTheLanguage)
         EXPECT_EQ(paneFont("TxtLeft").family(), QStringLiteral("PresentScript"));
         EXPECT_EQ(paneFont("TxtLeft").pointSizeF(), 14.25); // as designed
         EXPECT_EQ(control<QLabel>("TxtLeft")->palette().color(QPalette::WindowText), QColor(0, 0, 0));
-        EXPECT_EQ(book->languagePath(), QStringLiteral("Label2"));
-        EXPECT_EQ(book->forms().existing(QStringLiteral("font1")), nullptr);
+        EXPECT_EQ(language.languagePath(), QStringLiteral("Label2"));
+        EXPECT_EQ(language.forms().existing(QStringLiteral("font1")), nullptr);
 
         // The font dialog opened later offers the size the pages show, and its load step
         // saves that (the saved face is the default one).
@@ -82,7 +82,7 @@ TEST_F(SettingsAtStart, ALongLanguagePathIsCutTo254Characters)
     const QByteArray longPath = "/" + QByteArray(299, 'x');
     test::writeBytes(settingsPath(), "[Interface]\r\nlanguage=" + longPath + "\r\n");
     startBook();
-    EXPECT_EQ(book->languagePath(), QString::fromUtf8(longPath.left(254)));
+    EXPECT_EQ(language.languagePath(), QString::fromUtf8(longPath.left(254)));
 }
 
 class FontDialogTest : public SettingsAtStart

@@ -29,7 +29,7 @@ class DivinationTest : public test::StartedBook
 protected:
     DivinationDialog* dialog() const
     {
-        return qobject_cast<DivinationDialog*>(book->forms().existing(QStringLiteral("Dialog1")));
+        return qobject_cast<DivinationDialog*>(language.forms().existing(QStringLiteral("Dialog1")));
     }
     // As the context menu's command 2100 opens it.
     DivinationDialog* open()
@@ -276,7 +276,7 @@ TEST_F(DivinationTest, ClosedItIsGoneAndTheNextLanguagePassDrawsUnseenWithoutMov
     closeDialog();
     EXPECT_EQ(dialog(), nullptr);
     book->setCurrentPage(1001);
-    book->ApplyLanguage();
+    language.ApplyLanguage();
     ASSERT_NE(dialog(), nullptr);
     EXPECT_FALSE(dialog()->isVisible());
     const int drawn = dialog()->drawnRubai();
@@ -296,7 +296,7 @@ TEST_F(DivinationTest, OtherWindowsOpenedAfterItLeaveNextGoingOnFromTheLastDrawS
     closeDialog();
     for (int time = 0; time < 2; ++time) {
         book->commands().run(Operation::SearchModal);
-        const QPointer<QWidget> search = book->forms().existing(QStringLiteral("frmFind"));
+        const QPointer<QWidget> search = language.forms().existing(QStringLiteral("frmFind"));
         ASSERT_TRUE(search && search->isVisible());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -3,8 +3,7 @@
 
 #include "book/Reader.h"
 #include "lang/FormRegistry.h"
-#include "lang/InterfaceLanguage.h"
-#include "platform/AppContext.h"
+#include "lang/AppContext.h"
 #include "platform/Platform.h"
 #include "search/BookmarkFile.h"
 #include "widgets/CaptionFit.h"
@@ -45,7 +44,15 @@ BookmarksDialog::BookmarksDialog(AppContext& context, QWidget* parent)
     useDialogFont(this);
     setFixedSize(twipsToPixels(3420), twipsToPixels(3855));
     createControls();
-    m_context.language->forms().adopt(objectName(), this);
+    m_context.language.forms().adopt(objectName(), this);
+    m_context.language.registerPlaces(this, {
+                                                place::caption(this, "L27"),
+                                                place::caption(cmdAdd, "L28"),
+                                                place::caption(cmdGo, "L29"),
+                                                place::caption(cmdRem, "L30"),
+                                                place::caption(cmdCancel, "L31"),
+                                                place::accessibleName(lstBMarks, "L27"),
+                                            });
     Form_Load();
 }
 
@@ -98,7 +105,7 @@ void BookmarksDialog::keepListLeftOfButtons()
 
 void BookmarksDialog::Form_Load()
 {
-    m_context.language->ApplyLanguage();
+    m_context.language.ApplyLanguage();
     LoadBookmarks();
 }
 

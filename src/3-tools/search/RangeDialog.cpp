@@ -2,9 +2,8 @@
 #include "search/RangeDialog.h"
 
 #include "lang/FormRegistry.h"
-#include "lang/InterfaceLanguage.h"
 #include "output/TextSave.h"
-#include "platform/AppContext.h"
+#include "lang/AppContext.h"
 #include "search/RangeRules.h"
 #include "widgets/CaptionFit.h"
 #include "widgets/TextFace.h"
@@ -29,7 +28,14 @@ RangeDialog::RangeDialog(AppContext& context, QWidget* parent)
     useDialogFont(this);
     setFixedSize(twipsToPixels(4740), twipsToPixels(615));
     createControls();
-    m_context.language->forms().adopt(objectName(), this);
+    m_context.language.forms().adopt(objectName(), this);
+    m_context.language.registerPlaces(this, {
+                                                place::caption(this, "L1"),
+                                                place::caption(Label1, "L46"),
+                                                place::caption(Label2, "L47"),
+                                                place::namedBy(n, Label1),
+                                                place::namedBy(p, Label2),
+                                            });
     Form_Load();
 }
 
@@ -55,7 +61,7 @@ void RangeDialog::createControls()
     connect(OKButton, &QPushButton::clicked, this, &RangeDialog::OKButton_Click);
 }
 
-void RangeDialog::Form_Load() { m_context.language->ApplyLanguage(); }
+void RangeDialog::Form_Load() { m_context.language.ApplyLanguage(); }
 
 void RangeDialog::OKButton_Click()
 {

@@ -5,10 +5,9 @@
 #include "book/Reader.h"
 #include "book/RubaiStore.h"
 #include "book/SpreadNavigation.h"
-#include "lang/AccessibleNames.h"
+#include "lang/TextPlaces.h"
 #include "lang/FormRegistry.h"
-#include "lang/InterfaceLanguage.h"
-#include "platform/AppContext.h"
+#include "lang/AppContext.h"
 #include "platform/Platform.h"
 #include "speech/DivinationRules.h"
 #include "speech/SpeechService.h"
@@ -72,7 +71,26 @@ DivinationDialog::DivinationDialog(AppContext& context, QWidget* parent)
     DirectSS = new SpeechService(SpeechEngine::shared(), m_context.workingFolder, this);
     DirectSS->setObjectName(QStringLiteral("DirectSS"));
     connect(DirectSS, &SpeechService::readingFinished, this, &DivinationDialog::readingFinished);
-    m_context.language->forms().adopt(objectName(), this);
+    m_context.language.forms().adopt(objectName(), this);
+    m_context.language.registerPlaces(this, {
+                                                place::caption(rand, "L55"),
+                                                place::caption(ext, "L11"),
+                                                place::caption(this, "L54"),
+                                                place::caption(sp, "L56"),
+                                                place::caption(Command1, "L57"),
+                                                place::toolTip(Command1, UiText::CopyTip),
+                                                place::caption(Label5, UiText::VoicesHeading),
+                                                place::caption(lblActives, UiText::ActionHeading),
+                                                place::caption(optVoice, UiText::SpeakAloud),
+                                                place::caption(optRecord, UiText::RecordToFile),
+                                                place::caption(lblFileName, UiText::FileNameHeading),
+                                                place::caption(Label2, UiText::PitchHeading),
+                                                place::caption(Label3, UiText::SpeedHeading),
+                                                place::namedBy(lstEngine, Label5),
+                                                place::namedBy(txtFileName, lblFileName),
+                                                place::namedBy(hscPitch, Label2),
+                                                place::namedBy(hscSpeed, Label3),
+                                            });
     Form_Load();
 }
 
@@ -156,7 +174,7 @@ void DivinationDialog::Form_Load()
     // 1. The engine list is filled when the dialog is first shown, not here: see
     //    prepareFirstShowing().
     // 2.
-    m_context.language->ApplyLanguage();
+    m_context.language.ApplyLanguage();
     // 3.
     draw();
 }

@@ -4,19 +4,14 @@
 #include "book/PageReading.h"
 #include "book/RubaiStore.h"
 #include "book/TranslatorTable.h"
-#include "lang/LanguageChooser.h"
+#include "lang/AppContext.h"
+#include "lang/FormRegistry.h"
 #include "menu/PopupMenu.h"
-#include "platform/AppContext.h"
 #include "platform/Color.h"
 #include "platform/Platform.h"
 #include "platform/ProductIdentity.h"
 #include "profile/SettingsFile.h"
 #include "search/BookmarksDialog.h"
-#include "search/FindDialog.h"
-#include "search/RangeDialog.h"
-#include "search/TranslatorsDialog.h"
-#include "settings/FontDialog.h"
-#include "speech/DivinationDialog.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/Twips.h"
 #include "widgets/WidgetLook.h"
@@ -28,7 +23,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -46,15 +40,12 @@ constexpr QSize kPictureSize(twipsToPixels(9975), twipsToPixels(7335));
 
 } // namespace
 
-OpenBook::OpenBook(AppContext& context, QWidget* parent)
-    : QMainWindow(parent), m_context(context),
-      m_languagePass(m_forms, DefaultModulePath(context.folders.languages))
+OpenBook::OpenBook(AppContext& context, QWidget* parent) : QMainWindow(parent), m_context(context)
 {
     setObjectName(QStringLiteral("OpenBook"));
-    // Every window made from here on reaches the book and the language through the context.
+    // Every window made from here on reaches the book through the context.
     m_context.reader = this;
-    m_context.language = this;
-    m_forms.adopt(objectName(), this);
+    m_context.language.forms().adopt(objectName(), this);
     m_popup = new PopupMenu(context, m_commands, this);
     setFont(textFont(12, true)); // the window font every control without its own takes
 
@@ -75,6 +66,7 @@ OpenBook::OpenBook(AppContext& context, QWidget* parent)
     defineCommands();
     bindMenuBar();
     registerDialogs();
+    registerTextPlaces();
 
     // The book is a picture of one size: the window neither grows nor shrinks, and offers no
     // maximise button (maximising only moved it to the corner, shrinking cropped the book).
@@ -86,46 +78,11 @@ OpenBook::OpenBook(AppContext& context, QWidget* parent)
     Form_Load();
 }
 
-OpenBook::~OpenBook() = default;
-
-void OpenBook::registerDialogs()
+OpenBook::~OpenBook()
 {
-    m_forms.addForm(QStringLiteral("font1"), [this] { return new FontDialog(m_context, this); });
-    m_forms.addForm(QStringLiteral("frmLang"), [this] { return new LanguageChooser(m_context, this); });
-    m_forms.addForm(QStringLiteral("frmFind"), [this] { return new FindDialog(m_context, this); });
-    m_forms.addForm(QStringLiteral("frmBMarks"), [this] { return new BookmarksDialog(m_context, this); });
-    m_forms.addForm(QStringLiteral("per"), [this] { return new TranslatorsDialog(m_context, this); });
-    m_forms.addForm(QStringLiteral("Dialog"), [this] { return new RangeDialog(m_context, this); });
-    m_forms.addForm(QStringLiteral("Dialog1"), [this] { return new DivinationDialog(m_context, this); });
-    m_languagePass.setMainWindowHooks({
-        [this] { return languagePath(); },
-        [this] { return aboutViewShown(); },
-        [this](const QString& title) { setAboutTitle(title); },
-        [this] { m_popup->BuildPopupMenu(); },
-    });
-}
-
-void OpenBook::showDialog(const QString& name)
-{
-    auto* dialog = qobject_cast<QDialog*>(m_forms.touch(name));
-    if (!dialog)
-        return;
-    // A window already open without modality cannot become modal; it comes forward instead.
-    if (dialog->isVisible()) {
-        showModeless(name);
-        return;
-    }
-    m_context.platform.showModal(dialog);
-}
-
-void OpenBook::showModeless(const QString& name)
-{
-    QWidget* dialog = m_forms.touch(name);
-    if (!dialog)
-        return;
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
+    m_context.language.setMainWindowHooks({});
+    if (m_context.reader == this)
+        m_context.reader = nullptr;
 }
 
 void OpenBook::Form_Load()
@@ -134,14 +91,15 @@ void OpenBook::Form_Load()
     // and applied to the page texts; then the language module and the first language pass,
     // which also creates every dialog. A value that cannot be applied ends these steps
     // there: what was applied stays, and the language waits for a later pass.
+    // The language module is the one the start settled on, handed over in memory.
     const SettingsFile settings(m_context.folders);
     Label1->setText(settings.readFont());
     Label3->setText(settings.readFontSize());
     Label4->setText(settings.readForeColor());
-    if (applyTextAppearance()) {
-        Label2->setText(settings.readLanguage());
-        ApplyLanguage();
-    }
+    if (applyTextAppearance())
+        m_context.language.ApplyLanguage();
+    else
+        m_context.language.startWithoutModule();
 
     // 4. The splash has closed before the book loads.
     // 5. The wheel needs no installing: wheelEvent() below receives it.
@@ -257,13 +215,6 @@ void OpenBook::ShowTranslators()
 
 bool OpenBook::aboutViewShown() const { return m_about->isShown(); }
 
-void OpenBook::ApplyLanguage()
-{
-    m_languagePass.ApplyLanguage();
-    markMenuState();
-    fitToBook(); // the menu bar may take another height in the new language
-}
-
 void OpenBook::fitToBook()
 {
     const int width = kClientSize.width();
@@ -272,12 +223,6 @@ void OpenBook::fitToBook()
     setFixedSize(width + margins.left() + margins.right(),
                  kClientSize.height() + menuBar()->heightForWidth(width) + margins.top() + margins.bottom());
 }
-
-void OpenBook::BuildPopupMenu() { m_popup->BuildPopupMenu(); }
-
-QString OpenBook::languagePath() const { return Label2->text(); }
-
-void OpenBook::setLanguagePath(const QString& path) { Label2->setText(path); }
 
 ReadingPanes OpenBook::readingPanes() const { return {TxtLeft, TxtRight, Lp, rp}; }
 
@@ -313,7 +258,7 @@ void OpenBook::About_Click()
     LblNext->hide();
     LblBack->hide();
     // With the About view up, the pass also puts the module's About title on the window.
-    ApplyLanguage();
+    m_context.language.ApplyLanguage();
 }
 
 void OpenBook::LblBack_Click()
@@ -388,7 +333,8 @@ void OpenBook::exitProgram()
     m_popup->RemoveMenuHook();
     // Bookmarks are the reader's own: whatever the file does not hold yet is written before
     // the windows go.
-    if (auto* bookmarks = qobject_cast<BookmarksDialog*>(m_forms.existing(QStringLiteral("frmBMarks"))))
+    QWidget* bookmarkList = m_context.language.forms().existing(QStringLiteral("frmBMarks"));
+    if (auto* bookmarks = qobject_cast<BookmarksDialog*>(bookmarkList))
         bookmarks->saveBeforeExit();
     m_context.platform.endProgram();
 }

@@ -3,9 +3,6 @@
 
 #include "book/Reader.h"
 #include "book/WheelRule.h"
-#include "lang/FormRegistry.h"
-#include "lang/InterfaceLanguage.h"
-#include "lang/LanguagePass.h"
 #include "menu/CommandTable.h"
 #include "window/OpenBookMenu.h"
 
@@ -26,8 +23,8 @@ class PopupMenu;
 // The main window: the open book with the current spread on it, and, on the same picture,
 // the About view. It owns the reading state every other window moves: CurrentPage, EofId,
 // the About-view flag and the hidden labels that hold the settings read at load. Other
-// windows reach it only as the Reader and the InterfaceLanguage of the program context.
-class OpenBook final : public QMainWindow, public Reader, public InterfaceLanguage
+// windows reach it only as the Reader of the program context.
+class OpenBook final : public QMainWindow, public Reader
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(OpenBook)
@@ -47,15 +44,6 @@ public:
     QString rightPageText() const override;
     ReadingPanes readingPanes() const override;
     int eofId() const override { return m_eofId; }
-
-    // InterfaceLanguage; the language path is kept in the hidden label Label2.
-    FormRegistry& forms() override { return m_forms; }
-    void ApplyLanguage() override;
-    QString languagePath() const override;
-    void setLanguagePath(const QString& path) override;
-    const QString& defaultModulePath() const override { return m_languagePass.defaultModulePath(); }
-    void BuildPopupMenu() override;
-    const InterfaceTexts& texts() const override { return m_languagePass.texts(); }
 
     bool aboutViewShown() const;
 
@@ -94,6 +82,8 @@ private:
     void Form_Load();
     bool applyTextAppearance();
     void registerDialogs();
+    void registerTextPlaces();
+    void afterLanguagePass();
     void ShowTranslators();
     void describeSpread();
     void setAboutTitle(const QString& title);
@@ -110,14 +100,13 @@ private:
     QString storeText(int id) const;
 
     AppContext& m_context;
-    FormRegistry m_forms;
-    LanguagePass m_languagePass;
     CommandTable m_commands;
     PopupMenu* m_popup = nullptr;
     PageNumber m_currentPage = 1;
     PageNumber m_shownPage = 1; // the left page of the spread on screen
     int m_eofId = 0;
     WheelDirection m_wheelDirection = WheelDirection::None;
+    bool m_languagePassed = false; // the run's first language pass is behind
 
     OpenBookMenu m_menu;
     BookPicture* imgopenbook = nullptr;
@@ -135,7 +124,6 @@ private:
     ContentsList* lstOgl = nullptr;
     // Hidden labels that hold the settings read at load
     QLabel* Label1 = nullptr; // text face name
-    QLabel* Label2 = nullptr; // LanguagePath
     QLabel* Label3 = nullptr; // text size
     QLabel* Label4 = nullptr; // text colour, decimal 0x00BBGGRR
 };

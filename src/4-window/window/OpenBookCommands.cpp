@@ -8,7 +8,7 @@
 #include "output/PrintSpread.h"
 #include "output/TextSave.h"
 #include "output/WordExport.h"
-#include "platform/AppContext.h"
+#include "lang/AppContext.h"
 #include "platform/Platform.h"
 #include "search/BookmarksDialog.h"
 
@@ -36,7 +36,7 @@ void OpenBook::defineCommands()
     m_commands.define(Op::BookmarksList, [this] { showModeless(QStringLiteral("frmBMarks")); });
     m_commands.define(Op::AddBookmark, [this] {
         // The bookmarks window holds the list: touching it loads it, hidden if it was.
-        if (auto* bookmarks = m_forms.touchAs<BookmarksDialog>(QStringLiteral("frmBMarks")))
+        if (auto* bookmarks = m_context.language.forms().touchAs<BookmarksDialog>(QStringLiteral("frmBMarks")))
             bookmarks->addCurrentSpread();
     });
     m_commands.define(Op::Divination, dialog("Dialog1"));
@@ -103,7 +103,7 @@ void OpenBook::switchToShippedModule(const QString& fileName)
 void OpenBook::markMenuState()
 {
     // A menu item whose module or program is not there is greyed rather than doing nothing.
-    const QString inUse = QFileInfo(languagePath()).fileName();
+    const QString inUse = QFileInfo(m_context.language.languagePath()).fileName();
     const std::pair<QAction*, const QString&> modules[] = {{m_menu.Ru, kRussianModule},
                                                            {m_menu.En, kEnglishModule}};
     for (const auto& [item, fileName] : modules) {

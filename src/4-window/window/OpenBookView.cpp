@@ -3,6 +3,7 @@
 // labels and the contents list, placed on the picture of the book.
 #include "window/OpenBook.h"
 
+#include "lang/InterfaceTexts.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/Pointer.h"
 #include "widgets/Twips.h"
@@ -37,9 +38,10 @@ void OpenBook::createBookView()
                                 Qt::AlignRight | Qt::AlignTop, pageFont);
     LblExit = label<ClickLabel>(imgopenbook, "LblExit", {9240, 2760, 735, 1935},
                                 Qt::AlignLeft | Qt::AlignTop);
-    LblBack->setToolTip(uiText(m_context, UiText::PreviousTip));
-    LblNext->setToolTip(uiText(m_context, UiText::NextTip));
-    LblExit->setToolTip(uiText(m_context, UiText::ExitTip));
+    // The program's own tips until the first language pass gives the module's.
+    LblBack->setToolTip(InterfaceTexts::ownText(UiText::PreviousTip));
+    LblNext->setToolTip(InterfaceTexts::ownText(UiText::NextTip));
+    LblExit->setToolTip(InterfaceTexts::ownText(UiText::ExitTip));
     for (QWidget* clickable : {static_cast<QWidget*>(LblBack), static_cast<QWidget*>(LblNext),
                                static_cast<QWidget*>(LblExit)})
         clickable->setCursor(linkPointer());
@@ -76,7 +78,6 @@ void OpenBook::createHiddenLabels()
         return control;
     };
     Label1 = hiddenLabel("Label1");
-    Label2 = hiddenLabel("Label2");
     Label3 = hiddenLabel("Label3");
     Label4 = hiddenLabel("Label4");
 }

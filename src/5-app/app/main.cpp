@@ -5,8 +5,8 @@
 #include "app/SplashWindow.h"
 #include "app/StartupRules.h"
 #include "book/RubaiStore.h"
+#include "lang/AppContext.h"
 #include "lang/LanguageAtStart.h"
-#include "platform/AppContext.h"
 #include "platform/ProductIdentity.h"
 #include "platform/QtPlatform.h"
 #include "platform/ReaderFolders.h"
@@ -62,7 +62,9 @@ int run(QApplication& app)
     QtPlatform platform(productName());
     const RubaiStore store;
     Tooltips tooltips;
-    AppContext context{programFolder, QDir::currentPath(), store, platform, tooltips};
+    // The interface language: made before any window, every window reaches it.
+    InterfaceLanguage language;
+    AppContext context{programFolder, QDir::currentPath(), store, platform, tooltips, language};
     context.folders = readerFoldersFor(programFolder, context.workingFolder);
 
     // 1.
@@ -73,8 +75,11 @@ int run(QApplication& app)
     // The windows before the book speak the reader's language too.
     const QStringList desktopLanguages = QLocale::system().uiLanguages();
     const QString defaultModule = DefaultModulePath(context.folders.languages);
-    const auto startTexts = [&] {
-        return textsOfModule(moduleAtStart(context.folders, desktopLanguages), defaultModule);
+    // A copy that ends at once speaks the module a start would use, without remembering it.
+    const auto sayAlreadyRunning = [&] {
+        language.startWith(moduleAtStart(context.folders, desktopLanguages), defaultModule);
+        const Refusal message = alreadyRunningMessage(language.texts());
+        platform.messageBox(nullptr, message.text, message.title, MessageIcon::Information);
     };
 
     const InstanceLock instanceLock(programTitle());
@@ -87,8 +92,7 @@ int run(QApplication& app)
         // to show itself (once it listens) and end.
         const bool anotherStarting = !instanceLock.isHeld();
         if (FindRunningInstance(programTitle()) || anotherStarting) {
-            const Refusal message = alreadyRunningMessage(startTexts());
-            platform.messageBox(nullptr, message.text, message.title, MessageIcon::Information);
+            sayAlreadyRunning();
             return 0;
         }
         // 5.
@@ -101,11 +105,10 @@ int run(QApplication& app)
         installSupportFiles(context.folders);
         registerTextFace();
         // A first start opens in the desktop's language, and keeps it.
-        const QString startModule = rememberDesktopLanguage(context.folders, desktopLanguages);
+        startInRememberedLanguage(language, context.folders, desktopLanguages);
 
         // 10.
-        const QString splashTip = textsOfModule(startModule, defaultModule).text(UiText::SplashTip);
-        auto* splash = new SplashWindow(tooltips, splashTip, [&] {
+        auto* splash = new SplashWindow(tooltips, language.texts().text(UiText::SplashTip), [&] {
             book = std::make_unique<OpenBook>(context);
             book->show();
             // From now on a second copy finds this one.
@@ -117,8 +120,7 @@ int run(QApplication& app)
         splash->activateWindow();
         splash->setFocus();
     } catch (const std::exception&) {
-        const Refusal message = alreadyRunningMessage(startTexts());
-        platform.messageBox(nullptr, message.text, message.title, MessageIcon::Information);
+        sayAlreadyRunning();
         return 0;
     }
     // 11.
