@@ -81,7 +81,7 @@ TEST_F(LanguagePassTest, TheProbeKeyDecidesForTheWholePass)
     language.ApplyLanguage();
     EXPECT_EQ(caption("sir"), QStringLiteral("Диапазон"));
     EXPECT_EQ(caption("OGL"), QString()); // no fallback for a single key
-    EXPECT_EQ(dialog("font1")->windowTitle(), QString());
+    EXPECT_EQ(language.forms().touch(QStringLiteral("font1"))->windowTitle(), QString());
 }
 
 TEST_F(LanguagePassTest, AClosedDialogIsBuiltAgainAtItsNextShowingInTheLanguageOfThen)
@@ -115,6 +115,7 @@ TEST_F(LanguagePassTest, ChooserListsModulesAndAppliesTheChoiceEverywhere)
 {
     test::writeBytes(module("bare.lng"), "[Language1]\r\nL1=Голый\r\n");
     startBook();
+    language.forms().touch(QStringLiteral("font1")); // built, hidden, before the choice
     menu("lan");
     EXPECT_EQ(platform.modalShows, 1);
     auto* rows = dialogControl<QListWidget>("frmLang", "lfff");

@@ -122,10 +122,10 @@ TEST_F(PopupMenuTest, BothMenusRunOneTableAndGreyWhatIsNotBuilt)
 
 TEST_F(PopupMenuTest, SearchOpensBesideTheBookFromTheMenuBarAndModalFromTheContextMenu)
 {
-    QWidget* search = language.forms().existing(QStringLiteral("frmFind"));
-    ASSERT_NE(search, nullptr); // made, hidden, by the language pass at start
-    EXPECT_FALSE(search->isVisible());
+    EXPECT_EQ(language.forms().existing(QStringLiteral("frmFind")), nullptr); // built at its first showing
     menu("FindTx");
+    QWidget* search = language.forms().existing(QStringLiteral("frmFind"));
+    ASSERT_NE(search, nullptr);
     EXPECT_TRUE(search->isVisible());
     EXPECT_FALSE(search->isModal());
     EXPECT_EQ(platform.modalShows, 0);

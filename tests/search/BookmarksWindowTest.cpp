@@ -36,9 +36,10 @@ protected:
     }
     void unblockFile() const { ASSERT_TRUE(QDir(workingFolder.path()).rmdir(QStringLiteral("qelbmark.dat"))); }
 
+    // The window, built hidden if it is not there: its list is the file as the start found it.
     BookmarksDialog* dialog() const
     {
-        return qobject_cast<BookmarksDialog*>(language.forms().existing(kFrmBMarks));
+        return qobject_cast<BookmarksDialog*>(context.language.forms().touch(kFrmBMarks));
     }
     QListWidget* list() const { return dialogControl<QListWidget>("frmBMarks", "lstBMarks"); }
     QStringList listed() const { return dialog()->bookmarks(); }
@@ -54,15 +55,16 @@ protected:
     bool closedForGood() const
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return dialog() == nullptr;
+        return language.forms().existing(kFrmBMarks) == nullptr;
     }
 
     void readAt(int rubai) const { book->showSpreadHolding(rubai); }
 };
 
-TEST_F(BookmarksWindow, LoadsHiddenAtStartUpWithItsLayoutAndCaptions)
+TEST_F(BookmarksWindow, BuiltHiddenWhenFirstTouchedWithItsLayoutAndCaptions)
 {
     start();
+    EXPECT_EQ(language.forms().existing(kFrmBMarks), nullptr); // nothing built at start
     ASSERT_NE(dialog(), nullptr);
     EXPECT_FALSE(dialog()->isVisible());
     EXPECT_EQ(dialog()->size(), QSize(twipsToPixels(3420), twipsToPixels(3855)));

@@ -48,8 +48,7 @@ protected:
 
 TEST_F(RangeWindow, OpensModalWithEmptyFieldsAndTheFocusOnOk)
 {
-    ASSERT_NE(dialog(), nullptr); // created hidden at start-up
-    EXPECT_FALSE(dialog()->isVisible());
+    EXPECT_EQ(dialog(), nullptr); // built at its first showing
     menu("sir");
     EXPECT_TRUE(dialog()->isVisible());
     EXPECT_TRUE(dialog()->isModal());

@@ -29,10 +29,9 @@ protected:
     QString spread() const { return text("LblL") + QLatin1Char('/') + text("LblR"); }
 };
 
-TEST_F(TranslatorsWindow, LoadsHiddenAtStartUpAndOpensModalWithNothingChosen)
+TEST_F(TranslatorsWindow, BuiltAtItsFirstShowingModalWithNothingChosen)
 {
-    ASSERT_NE(dialog(), nullptr);
-    EXPECT_FALSE(dialog()->isVisible());
+    EXPECT_EQ(dialog(), nullptr);
     book->showSpreadHolding(1001);
     open();
     EXPECT_TRUE(dialog()->isVisible());

@@ -54,7 +54,7 @@ TEST_F(SettingsAtStart, ASizeThePagesCannotShowStopsTheLookAndTheLanguage)
         EXPECT_EQ(paneFont("TxtLeft").family(), QStringLiteral("PresentScript"));
         EXPECT_EQ(paneFont("TxtLeft").pointSizeF(), 14.25); // as designed
         EXPECT_EQ(control<QLabel>("TxtLeft")->palette().color(QPalette::WindowText), QColor(0, 0, 0));
-        EXPECT_EQ(language.languagePath(), QStringLiteral("Label2"));
+        EXPECT_TRUE(language.languagePath().isEmpty()); // the run goes on with no module
         EXPECT_EQ(language.forms().existing(QStringLiteral("font1")), nullptr);
 
         // The font dialog opened later offers the size the pages show, and its load step

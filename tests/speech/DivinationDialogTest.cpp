@@ -78,28 +78,20 @@ protected:
     std::vector<ReadingOutcome> outcomes;
 };
 
-TEST_F(DivinationTest, StartUpMakesItHiddenWithARubaiDrawnAndTheBookStillAtTheStart)
+TEST_F(DivinationTest, OpeningShowsADrawInTheModulesLanguageAndMovesThePlaceToIt)
 {
-    DivinationDialog* made = dialog();
-    ASSERT_NE(made, nullptr);
-    EXPECT_FALSE(made->isVisible());
-    const int drawn = made->drawnRubai();
+    // Nothing is drawn before the window is first shown: the book stays at spread 1.
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_EQ(book->currentPage(), 1);
+    EXPECT_EQ(book->leftPageText(), *store.StoreText(1));
+    DivinationDialog* shown = open();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(platform.modalShows, 1);
+    const int drawn = shown->drawnRubai();
     ASSERT_GE(drawn, 1);
     ASSERT_LE(drawn, 2632);
     EXPECT_EQ(shownText(), *store.StoreText(drawn));
     EXPECT_EQ(fileName(), QString::number(drawn) + QStringLiteral(".wav"));
-    // The draw nobody has seen leaves the book at spread 1.
-    EXPECT_EQ(book->currentPage(), 1);
-    EXPECT_EQ(book->leftPageText(), *store.StoreText(1));
-}
-
-TEST_F(DivinationTest, OpeningShowsTheStartUpDrawInTheModulesLanguageAndMovesThePlaceToIt)
-{
-    const int drawn = dialog()->drawnRubai();
-    DivinationDialog* shown = open();
-    ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(platform.modalShows, 1);
-    EXPECT_EQ(shown->drawnRubai(), drawn);
     // Now the reader sees it.
     EXPECT_EQ(book->currentPage(), spreadHolding(drawn));
     EXPECT_EQ(shown->windowTitle(), english("L54"));
@@ -270,20 +262,18 @@ TEST_F(DivinationTest, ARecordingThatCannotBeWrittenIsReported)
     EXPECT_TRUE(filesMade().isEmpty());
 }
 
-TEST_F(DivinationTest, ClosedItIsGoneAndTheNextLanguagePassDrawsUnseenWithoutMovingThePlace)
+TEST_F(DivinationTest, ClosedItIsGoneAndALanguagePassNeitherDrawsNorMovesThePlace)
 {
     open();
     closeDialog();
     EXPECT_EQ(dialog(), nullptr);
     book->setCurrentPage(1001);
     language.ApplyLanguage();
-    ASSERT_NE(dialog(), nullptr);
-    EXPECT_FALSE(dialog()->isVisible());
-    const int drawn = dialog()->drawnRubai();
+    EXPECT_EQ(dialog(), nullptr);
     EXPECT_EQ(book->currentPage(), 1001);
-    // Opened, it shows that draw, and the place goes there.
+    // Opened again, it draws anew, and the place goes there.
     open();
-    EXPECT_EQ(dialog()->drawnRubai(), drawn);
+    const int drawn = dialog()->drawnRubai();
     EXPECT_EQ(shownText(), *store.StoreText(drawn));
     EXPECT_EQ(book->currentPage(), spreadHolding(drawn));
 }
@@ -302,7 +292,7 @@ TEST_F(DivinationTest, OtherWindowsOpenedAfterItLeaveNextGoingOnFromTheLastDrawS
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_TRUE(search.isNull()) << "Esc closes the search window and so deletes it";
     }
-    ASSERT_NE(dialog(), nullptr); // made again, unseen
+    EXPECT_EQ(dialog(), nullptr); // their passes do not build it again
     click("LblNext");
     EXPECT_EQ(book->currentPage(), 501);
     EXPECT_EQ(book->leftPageText(), *store.StoreText(501));

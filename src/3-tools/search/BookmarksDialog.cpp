@@ -16,6 +16,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <utility>
 
 namespace rubai {
 namespace {
@@ -34,10 +35,10 @@ QString notSavedMessage(const AppContext& context, const QString& path, const QS
 
 } // namespace
 
-BookmarksDialog::BookmarksDialog(AppContext& context, QWidget* parent)
+BookmarksDialog::BookmarksDialog(AppContext& context, QWidget* parent, std::optional<QStringList> listedAtStart)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      m_context(context)
+      m_context(context), m_listedAtStart(std::move(listedAtStart))
 {
     setObjectName(QStringLiteral("frmBMarks"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -111,7 +112,8 @@ void BookmarksDialog::Form_Load()
 
 void BookmarksDialog::LoadBookmarks()
 {
-    lstBMarks->addItems(readBookmarkFile(m_context.folders.bookmarkFileToRead()));
+    lstBMarks->addItems(m_listedAtStart ? *std::exchange(m_listedAtStart, std::nullopt)
+                                        : readBookmarkFile(m_context.folders.bookmarkFileToRead()));
 }
 
 QStringList BookmarksDialog::bookmarks() const

@@ -7,6 +7,9 @@
 #include "window/OpenBookMenu.h"
 
 #include <QMainWindow>
+#include <QStringList>
+
+#include <optional>
 
 class QLabel;
 
@@ -107,6 +110,8 @@ private:
     int m_eofId = 0;
     WheelDirection m_wheelDirection = WheelDirection::None;
     bool m_languagePassed = false; // the run's first language pass is behind
+    // The bookmark file as the run's first pass found it, for the list's first building.
+    std::optional<QStringList> m_bookmarksAtStart;
 
     OpenBookMenu m_menu;
     BookPicture* imgopenbook = nullptr;

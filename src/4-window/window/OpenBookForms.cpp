@@ -7,6 +7,7 @@
 #include "lang/LanguageChooser.h"
 #include "menu/PopupMenu.h"
 #include "platform/Platform.h"
+#include "search/BookmarkFile.h"
 #include "search/BookmarksDialog.h"
 #include "search/FindDialog.h"
 #include "search/RangeDialog.h"
@@ -21,6 +22,8 @@
 
 #include <QDialog>
 
+#include <utility>
+
 namespace rubai {
 
 void OpenBook::registerDialogs()
@@ -30,7 +33,9 @@ void OpenBook::registerDialogs()
     forms.addForm(QStringLiteral("font1"), [this] { return new FontDialog(m_context, this); });
     forms.addForm(QStringLiteral("frmLang"), [this] { return new LanguageChooser(m_context, this); });
     forms.addForm(QStringLiteral("frmFind"), [this] { return new FindDialog(m_context, this); });
-    forms.addForm(QStringLiteral("frmBMarks"), [this] { return new BookmarksDialog(m_context, this); });
+    forms.addForm(QStringLiteral("frmBMarks"), [this] {
+        return new BookmarksDialog(m_context, this, std::exchange(m_bookmarksAtStart, std::nullopt));
+    });
     forms.addForm(QStringLiteral("per"), [this] { return new TranslatorsDialog(m_context, this); });
     forms.addForm(QStringLiteral("Dialog"), [this] { return new RangeDialog(m_context, this); });
     forms.addForm(QStringLiteral("Dialog1"), [this] { return new DivinationDialog(m_context, this); });
@@ -96,8 +101,11 @@ void OpenBook::afterLanguagePass()
         return;
     m_languagePassed = true;
     // The dialogs wait for their first showing; what building them in the run's first pass
-    // brought about is done here: the font dialog's save of the look while its face is the
-    // program's own, and the chooser's word when the language folder holds no module.
+    // brought about is done here: the bookmark list read as the file is now, the font
+    // dialog's save of the look while its face is the program's own, and the chooser's word
+    // when the language folder holds no module.
+    if (!m_context.language.forms().existing(QStringLiteral("frmBMarks")))
+        m_bookmarksAtStart = readBookmarkFile(m_context.folders.bookmarkFileToRead());
     saveLookAtStart(m_context.folders, TxtLeft->font().pointSizeF());
     endWithoutModules(m_context, this);
 }
