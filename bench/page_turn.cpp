@@ -49,13 +49,11 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "the size must be a number of points above 0\n");
             return 1;
         }
-        for (QWidget* page : {book.readingPanes().left, book.readingPanes().right}) {
-            QFont larger = page->font();
-            larger.setPointSizeF(points);
-            page->setFont(larger);
-        }
+        rubai::ReaderLook look = book.look();
+        look.size = points;
+        book.setLook(look);
     }
-    const QFont face = book.readingPanes().left->font();
+    const rubai::ReaderLook& look = book.look();
 
     std::vector<qint64> toLabels;
     std::vector<qint64> toPainted;
@@ -82,7 +80,7 @@ int main(int argc, char** argv)
     }
 
     std::printf("%zu page turns (%d passes through the book), pages in %s %.2f pt%s\n", toLabels.size(),
-                passes, qPrintable(face.family()), face.pointSizeF(), face.bold() ? " bold" : "");
+                passes, qPrintable(look.face), look.size, look.bold ? " bold" : "");
     report("key press to page labels set:", toLabels);
     report("key press to spread painted:", toPainted);
     // A stray worst turn is the machine more often than the page: the slowest spread, taken

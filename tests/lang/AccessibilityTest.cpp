@@ -391,7 +391,7 @@ TEST_F(AccessibilityTest, GoToPromptIsNamedAndAnswersTheKeyboard)
     bool focusInField = false;
     QTimer reader;
     reader.setInterval(10);
-    QObject::connect(&reader, &QTimer::timeout, [&] {
+    QObject::connect(&reader, &QTimer::timeout, &reader, [&] {
         QWidget* box = QApplication::activeModalWidget();
         if (!box || !box->isVisible())
             return; // not up yet

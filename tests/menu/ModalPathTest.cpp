@@ -49,17 +49,17 @@ QMenu* openMenu()
 
 // Picks the context menu's item for a command with the keyboard, as a reader does, opening
 // the submenu that holds it first (the language chooser is in the language submenu).
-void choose(QMenu* menu, int command)
+void choose(QMenu* menu, Operation command)
 {
     for (QAction* item : menu->actions()) {
-        if (item->data().toInt() == command && item->isVisible()) {
+        if (operationOf(item) == command && item->isVisible()) {
             menu->setActiveAction(item);
             QTest::keyClick(menu, Qt::Key_Return);
             return;
         }
         QMenu* submenu = item->menu();
         if (submenu && std::any_of(submenu->actions().cbegin(), submenu->actions().cend(),
-                                   [command](const QAction* a) { return a->data().toInt() == command; })) {
+                                   [command](const QAction* a) { return operationOf(a) == command; })) {
             menu->setActiveAction(item);
             QTest::keyClick(menu, Qt::Key_Right);
             choose(submenu, command);
@@ -70,7 +70,7 @@ void choose(QMenu* menu, int command)
 
 struct ModalCase
 {
-    int command;
+    Operation command;
     const char* form;
 };
 
@@ -122,7 +122,7 @@ TEST_P(ModalPathTest, TheDialogRunsModallyAndIsGoneWhenClosed)
     // The context menu is whole afterwards: it opens again and its items still work.
     bool againAnswered = false;
     answerWhen([] { return openMenu() != nullptr; },
-               [] { choose(openMenu(), PopupMenu::Contents); }, againAnswered);
+               [] { choose(openMenu(), Operation::Contents); }, againAnswered);
     openContextMenu();
     EXPECT_TRUE(againAnswered);
     EXPECT_TRUE(shown("lstOgl"));
@@ -130,9 +130,9 @@ TEST_P(ModalPathTest, TheDialogRunsModallyAndIsGoneWhenClosed)
 
 INSTANTIATE_TEST_SUITE_P(
     EveryDialogOfTheContextMenu, ModalPathTest,
-    ::testing::Values(ModalCase{PopupMenu::LanguageChooser, "frmLang"}, ModalCase{PopupMenu::Fonts, "font1"},
-                      ModalCase{PopupMenu::Search, "frmFind"}, ModalCase{PopupMenu::Translators, "per"},
-                      ModalCase{PopupMenu::SaveRange, "Dialog"}, ModalCase{PopupMenu::Divination, "Dialog1"}),
+    ::testing::Values(ModalCase{Operation::LanguageChooser, "frmLang"}, ModalCase{Operation::Fonts, "font1"},
+                      ModalCase{Operation::SearchModal, "frmFind"}, ModalCase{Operation::Translators, "per"},
+                      ModalCase{Operation::SaveRange, "Dialog"}, ModalCase{Operation::Divination, "Dialog1"}),
     [](const ::testing::TestParamInfo<ModalCase>& info) { return std::string(info.param.form); });
 
 } // namespace

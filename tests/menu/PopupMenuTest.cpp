@@ -4,6 +4,7 @@
 #include "menu/Sidebar.h"
 #include "support/BookFixture.h"
 
+#include <QActionGroup>
 #include <QPushButton>
 
 namespace rubai {
@@ -17,34 +18,49 @@ protected:
     {
         return LangText(programPath(QStringLiteral("language/eng.lng")), QLatin1String(key));
     }
-    // (command, text) of every item of a menu, top to bottom; separators as (0, "-").
-    static std::vector<std::pair<int, QString>> items(const QMenu* menu)
+    // (operation, text) of every item of a menu, top to bottom; separators as (none, "-").
+    static std::vector<std::pair<std::optional<Operation>, QString>> items(const QMenu* menu)
     {
-        std::vector<std::pair<int, QString>> list;
+        std::vector<std::pair<std::optional<Operation>, QString>> list;
         for (const QAction* a : menu->actions())
-            list.emplace_back(a->isSeparator() ? 0 : commandOf(a), a->isSeparator() ? QStringLiteral("-") : a->text());
+            list.emplace_back(operationOf(a), a->isSeparator() ? QStringLiteral("-") : a->text());
         return list;
     }
 };
 
-TEST_F(PopupMenuTest, ItemsCarryTheirCommandsAndTheModulesTexts)
+TEST_F(PopupMenuTest, ItemsCarryTheirOperationsAndTheModulesTexts)
 {
     ASSERT_TRUE(popup().isHooked());
-    const std::vector<std::pair<int, QString>> expected{
-        {1000, QString()},       {0, english("L18")},     {1200, english("L3")},  {0, QStringLiteral("-")},
-        {1300, english("L8")},   {1400, english("L22")},  {1500, english("L6")},  {1600, english("L7")},
-        {1700, english("L33")},  {1800, english("L1")},   {1900, english("L50")}, {2100, english("L54")},
-        {2200, english("L57")},  {0, QStringLiteral("-")}, {2000, english("L11")},
+    const std::nullopt_t none = std::nullopt;
+    const std::vector<std::pair<std::optional<Operation>, QString>> expected{
+        {none, QString()}, // the strip
+        {none, english("L18")},
+        {Operation::Contents, english("L3")},
+        {none, QStringLiteral("-")},
+        {Operation::Fonts, english("L8")},
+        {Operation::SearchModal, english("L22")},
+        {Operation::SaveSpreadText, english("L6")},
+        {Operation::ExportToWord, english("L7")},
+        {Operation::Translators, english("L33")},
+        {Operation::SaveRange, english("L1")},
+        {Operation::Help, english("L50")},
+        {Operation::Divination, english("L54")},
+        {Operation::CopySpread, english("L57")},
+        {none, QStringLiteral("-")},
+        {Operation::Exit, english("L11")},
     };
     EXPECT_EQ(items(popup().MainPopup()), expected);
     EXPECT_EQ(popup().MainPopup()->actions()[1]->menu(), popup().LanguageSubmenu());
+    // The chooser's item shows a round mark, the other item none.
     const QList<QAction*> language = popup().LanguageSubmenu()->actions();
     ASSERT_EQ(language.size(), 2);
-    EXPECT_EQ(commandOf(language[0]), 1101);
+    EXPECT_EQ(operationOf(language[0]), Operation::LanguageChooser);
     EXPECT_EQ(language[0]->text(), english("L48"));
     EXPECT_TRUE(language[0]->isChecked());
-    EXPECT_EQ(commandOf(language[1]), 1102);
-    EXPECT_FALSE(language[1]->isChecked());
+    ASSERT_NE(language[0]->actionGroup(), nullptr);
+    EXPECT_TRUE(language[0]->actionGroup()->isExclusive());
+    EXPECT_EQ(operationOf(language[1]), Operation::AboutModules);
+    EXPECT_FALSE(language[1]->isCheckable());
 }
 
 TEST_F(PopupMenuTest, AModuleWithoutTheProbeKeyGivesTheWholeMenuTheDefaultTexts)
@@ -60,14 +76,14 @@ TEST_F(PopupMenuTest, AModuleWithoutTheProbeKeyGivesTheWholeMenuTheDefaultTexts)
 
 TEST_F(PopupMenuTest, CommandsThatDoNothingAndTheOnesThatDo)
 {
-    popup().carryOut(PopupMenu::None);
-    popup().carryOut(PopupMenu::Sidebar);
+    popup().carryOut(std::nullopt); // closed without a choice
+    popup().carryOut(operationOf(popup().MainPopup()->actions()[0])); // the strip
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(platform.modalShows, 0);
 
-    popup().carryOut(PopupMenu::AboutModules); // the first time says nothing
+    popup().carryOut(Operation::AboutModules); // the first time says nothing
     EXPECT_TRUE(platform.messages.empty());
-    popup().carryOut(PopupMenu::AboutModules);
+    popup().carryOut(Operation::AboutModules);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].title, QStringLiteral("From the authors...")); // the English module's
     EXPECT_EQ(platform.messages[0].text,
@@ -75,32 +91,32 @@ TEST_F(PopupMenuTest, CommandsThatDoNothingAndTheOnesThatDo)
                              "They hold the labels and texts in different languages,\r\n"
                              "you can translate them into any language...\r\nEnjoy your reading."));
 
-    popup().carryOut(PopupMenu::Contents);
+    popup().carryOut(Operation::Contents);
     EXPECT_TRUE(shown("lstOgl"));
-    popup().carryOut(PopupMenu::Fonts);
-    popup().carryOut(PopupMenu::LanguageChooser);
+    popup().carryOut(Operation::Fonts);
+    popup().carryOut(Operation::LanguageChooser);
     EXPECT_EQ(platform.modalShows, 2);
-    popup().carryOut(PopupMenu::Help);
+    popup().carryOut(Operation::Help);
     EXPECT_EQ(platform.opened, QStringList{programPath(QStringLiteral("vorn.txt"))});
 }
 
 TEST_F(PopupMenuTest, BothMenusRunOneTableAndGreyWhatIsNotBuilt)
 {
     // Items of the two menus that do the same thing share one operation and one state.
-    const std::pair<const char*, int> shared[] = {
-        {"OGL", PopupMenu::Contents},   {"sir", PopupMenu::SaveRange},          {"lan", PopupMenu::LanguageChooser},
-        {"Fonts", PopupMenu::Fonts},    {"SaveAs", PopupMenu::SaveSpread},      {"MsWordApp", PopupMenu::ExportToWord},
-        {"Xit", PopupMenu::Exit},
+    const std::pair<const char*, Operation> shared[] = {
+        {"OGL", Operation::Contents},   {"sir", Operation::SaveRange},          {"lan", Operation::LanguageChooser},
+        {"Fonts", Operation::Fonts},    {"SaveAs", Operation::SaveSpreadText},      {"MsWordApp", Operation::ExportToWord},
+        {"Xit", Operation::Exit},
     };
-    const auto popupItem = [this](int command) -> QAction* {
+    const auto popupItem = [this](Operation command) -> QAction* {
         for (QAction* action : popup().MainPopup()->actions() + popup().LanguageSubmenu()->actions())
-            if (commandOf(action) == command)
+            if (operationOf(action) == command)
                 return action;
         return nullptr;
     };
     for (const auto& [name, command] : shared) {
         ASSERT_NE(popupItem(command), nullptr) << name;
-        const bool available = book->commands().isAvailable(*operationFor(command));
+        const bool available = book->commands().isAvailable(command);
         EXPECT_EQ(caption(name).isEmpty(), false) << name;
         EXPECT_EQ(control<QAction>(name)->isEnabled(), available) << name;
         EXPECT_EQ(popupItem(command)->isEnabled(), available) << name;
@@ -112,7 +128,7 @@ TEST_F(PopupMenuTest, BothMenusRunOneTableAndGreyWhatIsNotBuilt)
     for (QAction* action : popup().MainPopup()->actions())
         if (!action->isSeparator() && !action->isEnabled()) {
             ++greyed;
-            popup().carryOut(commandOf(action));
+            popup().carryOut(operationOf(action));
         }
     EXPECT_GT(greyed, 0);
     EXPECT_EQ(platform.modalShows, 0);
@@ -130,13 +146,13 @@ TEST_F(PopupMenuTest, SearchOpensBesideTheBookFromTheMenuBarAndModalFromTheConte
     EXPECT_FALSE(search->isModal());
     EXPECT_EQ(platform.modalShows, 0);
     // Already open beside the book: the context menu brings it forward, it cannot turn modal.
-    popup().carryOut(PopupMenu::Search);
+    popup().carryOut(Operation::SearchModal);
     EXPECT_EQ(platform.modalShows, 0);
     EXPECT_TRUE(search->isVisible());
 
     search->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    popup().carryOut(PopupMenu::Search);
+    popup().carryOut(Operation::SearchModal);
     EXPECT_EQ(platform.modalShows, 1);
     EXPECT_TRUE(language.forms().existing(QStringLiteral("frmFind"))->isModal());
 }
@@ -144,13 +160,13 @@ TEST_F(PopupMenuTest, SearchOpensBesideTheBookFromTheMenuBarAndModalFromTheConte
 TEST_F(PopupMenuTest, CopyPutsBothPagesOnTheClipboard)
 {
     pick(1957);
-    popup().carryOut(PopupMenu::CopySpread);
+    popup().carryOut(Operation::CopySpread);
     EXPECT_EQ(platform.clipboard, *store.StoreText(1957) + QStringLiteral("\r\n") + *store.StoreText(1958));
 }
 
 TEST_F(PopupMenuTest, ExitTakesTheMenuAwayBeforeTheWindowGoes)
 {
-    popup().carryOut(PopupMenu::Exit);
+    popup().carryOut(Operation::Exit);
     EXPECT_FALSE(popup().isHooked());
     EXPECT_EQ(popup().MainPopup(), nullptr);
     EXPECT_EQ(platform.endRequests, 1);

@@ -2,7 +2,6 @@
 // Printing to a PDF file, read back with poppler's tools as a reader's printout would be seen.
 #include "output/PrintSpread.h"
 #include "support/BookFixture.h"
-#include "widgets/WidgetLook.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -70,10 +69,11 @@ protected:
         platform.printToFile = file;
         return PrintSpread(context, book.get());
     }
-    void setPageFont(const std::function<void(QFont&)>& change) const
+    void changeLook(const std::function<void(ReaderLook&)>& change) const
     {
-        for (QLabel* page : {book->readingPanes().left, book->readingPanes().right})
-            changeFont(page, change);
+        ReaderLook look = book->look();
+        change(look);
+        book->setLook(look);
     }
 };
 
@@ -108,16 +108,16 @@ TEST_F(PrintSpreadTest, BothTextsInOrderWithTwoSpaceLinesBetween)
 TEST_F(PrintSpreadTest, ThePageFontPrintsFivePointsLargerWithItsStyle)
 {
     // 14 pt on the page prints at 19 pt, 9 pt at 14 pt: the words grow by 19/14.
-    setPageFont([](QFont& f) { f.setFamily(QStringLiteral("DejaVu Serif")); f.setPointSizeF(14); });
+    changeLook([](ReaderLook& l) { l.face = QStringLiteral("DejaVu Serif"); l.size = 14; });
     printTo(pdf("19.pdf"));
-    setPageFont([](QFont& f) { f.setPointSizeF(9); });
+    changeLook([](ReaderLook& l) { l.size = 9; });
     printTo(pdf("14.pdf"));
     EXPECT_NEAR(wordsOf(pdf("19.pdf"))[0].height / wordsOf(pdf("14.pdf"))[0].height, 19.0 / 14.0, 0.03);
 
-    setPageFont([](QFont& f) { f.setPointSizeF(14); f.setBold(true); f.setItalic(true); });
+    changeLook([](ReaderLook& l) { l.size = 14; l.bold = true; l.italic = true; });
     printTo(pdf("plain.pdf"));
     EXPECT_TRUE(run(QStringLiteral("pdffonts"), {pdf("plain.pdf")}).contains(QStringLiteral("DejaVuSerif-BoldItalic")));
-    setPageFont([](QFont& f) { f.setUnderline(true); f.setStrikeOut(true); });
+    changeLook([](ReaderLook& l) { l.underline = true; l.strikeOut = true; });
     printTo(pdf("lined.pdf"));
     // The lines under and through the words darken the sheet.
     const int plain = darkPixels(pdf("plain.pdf"), pdf("plain"));
@@ -135,7 +135,7 @@ TEST_F(PrintSpreadTest, CopiesWideLinesAndLongTextsFollowThePaper)
     // At 53 points the verse lines are wider than the paper and the spread longer than a
     // sheet: every word is still printed, over two sheets.
     platform.printCopies = 1;
-    setPageFont([](QFont& f) { f.setPointSizeF(48); });
+    changeLook([](ReaderLook& l) { l.size = 48; });
     printTo(pdf("large.pdf"));
     EXPECT_TRUE(run(QStringLiteral("pdfinfo"), {pdf("large.pdf")}).contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))));
     QStringList printed;
@@ -151,7 +151,7 @@ TEST_F(PrintSpreadTest, EverySheetKeepsFifteenMillimetresClearOfTheText)
     constexpr double kMargin = 15 / 25.4 * 72; // 15 mm in the PDF's points
     for (const double size : {9.0, 48.0}) {
         SCOPED_TRACE(size);
-        setPageFont([size](QFont& f) { f.setPointSizeF(size); });
+        changeLook([size](ReaderLook& l) { l.size = size; });
         const QString file = pdf(size < 10 ? "small.pdf" : "large.pdf");
         printTo(file);
         const QString boxes = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});

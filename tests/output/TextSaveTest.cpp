@@ -42,7 +42,7 @@ TEST_F(TextSaveTest, TheSpreadIsWrittenWithItsNumbersAndTheStoredTexts)
     // From the context menu, at the spread being read; a text without its own line end too.
     pick(1957);
     answer(saved("late"));
-    popup().carryOut(PopupMenu::SaveSpread);
+    popup().carryOut(Operation::SaveSpreadText);
     EXPECT_EQ(test::readBytes(saved("late.txt")),
               (QStringLiteral(" 1957 \r\n") + *store.StoreText(1957) + QStringLiteral("\r\n\r\n\r\n 1958 \r\n") +
                *store.StoreText(1958) + QStringLiteral("\r\n"))

@@ -55,7 +55,7 @@ TEST_F(WordExportTest, TheDocumentHoldsTheSpreadAt16PointsInThePageFace)
     EXPECT_EQ(paragraphs, expected);
     // Every piece of text is set in the page's face at 16 points, by the name other programs
     // know the face by.
-    const QString face = QFontInfo(book->readingPanes().left->font()).family().section(QStringLiteral(" ["), 0, 0);
+    const QString face = QFontInfo(control<QLabel>("TxtLeft")->font()).family().section(QStringLiteral(" ["), 0, 0);
     EXPECT_EQ(face, QStringLiteral("Z003"));
     static const QRegularExpression span(QStringLiteral("<text:span text:style-name=\"(\\w+)\">"));
     QSet<QString> spanStyles;

@@ -61,7 +61,7 @@ protected:
     }
     QWidget* openTranslators() const
     {
-        book->popupMenu().carryOut(PopupMenu::Translators);
+        book->popupMenu().carryOut(Operation::Translators);
         return language.forms().existing(QStringLiteral("per"));
     }
 };

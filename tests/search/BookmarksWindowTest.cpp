@@ -294,7 +294,7 @@ TEST_F(BookmarksWindow, EveryExitPathWritesTheList)
     } exits[] = {
         {"the clasp", [this] { click("LblExit"); }},
         {"Exit in the menu", [this] { menu("Xit"); }},
-        {"context command 2000", [this] { book->popupMenu().carryOut(PopupMenu::Exit); }},
+        {"context menu Exit", [this] { book->popupMenu().carryOut(Operation::Exit); }},
         {"closing the window", [this] { book->close(); }},
     };
     QByteArray expected;

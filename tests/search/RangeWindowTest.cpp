@@ -123,7 +123,7 @@ TEST_F(RangeWindow, SavesTheRangeAsTheReaderTypedItAndClosesEveryTime)
 
 TEST_F(RangeWindow, OpensFromTheContextMenuAndEnterSaves)
 {
-    book->popupMenu().carryOut(PopupMenu::SaveRange);
+    book->popupMenu().carryOut(Operation::SaveRange);
     ASSERT_NE(dialog(), nullptr);
     EXPECT_TRUE(dialog()->isVisible());
     QTest::keyClick(ok(), Qt::Key_Tab);

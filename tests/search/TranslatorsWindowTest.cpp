@@ -16,7 +16,7 @@ class TranslatorsWindow : public test::StartedBook
 {
 protected:
     // As the context menu opens it: modal, over the book.
-    void open() const { book->popupMenu().carryOut(PopupMenu::Translators); }
+    void open() const { book->popupMenu().carryOut(Operation::Translators); }
     QDialog* dialog() const { return qobject_cast<QDialog*>(language.forms().existing(kPer)); }
     QListWidget* list() const { return dialogControl<QListWidget>("per", "lstOgl"); }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/LookAtStart.h"
+#include "settings/LookSavedAtLoad.h"
 #include "support/BookFixture.h"
 #include "widgets/FontStyle.h"
 
@@ -140,6 +140,27 @@ TEST_F(SettingsAtStart, SizesWrittenTheLocalesWayOrThePlainWayAreBothRead)
     }
 }
 
+TEST_F(SettingsAtStart, EveryStartSavesTheLookWhileTheSavedFaceIsTheDefaultOne)
+{
+    const struct
+    {
+        const char* name;
+        QByteArray before;
+        QByteArray after;
+    } cases[] = {
+        {"default face: the colour is added", "[general]\r\nFont=PresentScript\r\nFontSize=16\r\n",
+         "[general]\r\nFont=PresentScript\r\nFontSize=16\r\n[FontColor]\r\nForeColor=0\r\n"},
+        {"another face: nothing is written", "[general]\r\nFont=DejaVu Serif\r\n", "[general]\r\nFont=DejaVu Serif\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        book.reset();
+        test::writeBytes(settingsPath(), c.before);
+        startBook();
+        EXPECT_EQ(test::readBytes(settingsPath()), c.after);
+    }
+}
+
 TEST_F(SettingsAtStart, ALongLanguagePathIsCutTo254Characters)
 {
     const QByteArray longPath = "/" + QByteArray(299, 'x');
@@ -219,9 +240,30 @@ TEST_F(FontDialogTest, ApplyStylesThePagesAndSavesFaceSizeAndColour)
     }
     EXPECT_EQ(paneFont("TxtLeft").pointSizeF(), 10);
     EXPECT_EQ(paneFont("Lp").pointSizeF(), 8);
+    EXPECT_EQ(book->look().color, 0x0000FFu);
     EXPECT_FALSE(button("cmdFontApply")->isEnabled());
     EXPECT_EQ(test::readBytes(settingsPath()),
               "[FontColor]\r\nForeColor=255\r\n[General]\r\nFont=PresentScript\r\nFontSize=10\r\n");
+}
+
+TEST_F(FontDialogTest, UnderlineAndStrikeThroughAreThePagesOnlyAndComeBackInTheDialog)
+{
+    open();
+    dialogControl<QCheckBox>("font1", "chkUnderline")->setChecked(true);
+    dialogControl<QCheckBox>("font1", "chkStrikethru")->setChecked(true);
+    click(button("cmdFontApply"));
+    for (const char* page : {"TxtLeft", "TxtRight"})
+        EXPECT_TRUE(paneFont(page).underline() && paneFont(page).strikeOut()) << page;
+    for (const char* name : {"Lp", "rp"})
+        EXPECT_FALSE(paneFont(name).underline() || paneFont(name).strikeOut()) << name;
+
+    // Opened again, the dialog starts from the look the book now has.
+    click(button("Command1"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    menu("Fonts");
+    EXPECT_TRUE(dialogControl<QCheckBox>("font1", "chkUnderline")->isChecked());
+    EXPECT_TRUE(sample()->font().strikeOut());
+    EXPECT_FALSE(button("cmdFontApply")->isEnabled());
 }
 
 TEST_F(FontDialogTest, CancelledColourLeavesApplyAsItWas)

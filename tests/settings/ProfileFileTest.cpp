@@ -194,6 +194,46 @@ TEST(SettingsFile, ColoursAndSizesAsTheFileHoldsThem)
         EXPECT_EQ(settingsColor(QLatin1String(c.text)), c.colour) << c.text;
 }
 
+TEST(SettingsFile, TheSavedLookIsTakenInOrderUpToAValueThePagesRefuse)
+{
+    const ReaderLook designed = designedLook();
+    const auto look = [&designed](const char* face, double size, double translatorSize, RgbColor color) {
+        ReaderLook expected = designed;
+        expected.face = expected.translatorFace = QLatin1String(face);
+        expected.size = size;
+        expected.translatorSize = translatorSize;
+        expected.color = color;
+        return expected;
+    };
+    const struct
+    {
+        const char* face;
+        const char* size;
+        const char* color;
+        ReaderLook expected;
+        bool complete;
+    } cases[] = {
+        {"DejaVu Serif", "16", "255", look("DejaVu Serif", 16, 14, 255), true},
+        {"", "14", "0", look("", 14, 12, 0), true},                         // an empty face is taken as it is
+        {"DejaVu Serif", "abc", "255", look("DejaVu Serif", 14.25, 12, 0), false}, // the face stays
+        {"DejaVu Serif", "2", "255", look("DejaVu Serif", 2, 12, 0), false},  // no size left for the names
+        {"DejaVu Serif", "16", "-1", look("DejaVu Serif", 16, 14, 0), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.size) + " " + c.color);
+        const LookAtStart taken =
+            lookFromSettings(designed, QLatin1String(c.face), QLatin1String(c.size), QLatin1String(c.color));
+        EXPECT_EQ(taken.look, c.expected);
+        EXPECT_EQ(taken.complete, c.complete);
+    }
+    EXPECT_TRUE(designed.bold);
+
+    QTemporaryDir folder; // no file: the defaults
+    const LookAtStart fresh = SettingsFile(ReaderFolders::portable(folder.path(), folder.path())).readLook();
+    EXPECT_EQ(fresh.look, look("PresentScript", 14, 12, 0));
+    EXPECT_TRUE(fresh.complete);
+}
+
 TEST_F(ProfileFileTest, WrittenTextReadsBackNextToOldEncodedLines)
 {
     writeBytes(path(), "[general]\r\nlang=\xD0\xF3\xF1\xF1\xEA\xE8\xE9\r\nAuthors=x\r\n");

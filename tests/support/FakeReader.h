@@ -34,17 +34,9 @@ public:
     QString rightPageText() const override { return rightText; }
     int eofId() const override { return endMarker; }
 
-    // Plain labels, made when first asked for.
-    ReadingPanes readingPanes() const override
-    {
-        if (!m_panes[0])
-            for (auto& pane : m_panes)
-                pane = std::make_unique<QLabel>();
-        return {m_panes[0].get(), m_panes[1].get(), m_panes[2].get(), m_panes[3].get()};
-    }
-
-private:
-    mutable std::unique_ptr<QLabel> m_panes[4];
+    ReaderLook shownLook = designedLook();
+    const ReaderLook& look() const override { return shownLook; }
+    void setLook(const ReaderLook& look) override { shownLook = look; }
 };
 
 // The interface language of a dialog tested without the main window: the real one over the

@@ -2,22 +2,11 @@
 #pragma once
 
 #include "book/SpreadNavigation.h"
+#include "profile/ReaderLook.h"
 
 #include <QString>
 
-class QLabel;
-
 namespace rubai {
-
-// The labels that show the book's text and its translators; the font dialog styles them,
-// printing takes their fonts.
-struct ReadingPanes
-{
-    QLabel* left;
-    QLabel* right;
-    QLabel* leftTranslator;
-    QLabel* rightTranslator;
-};
 
 // What the program's windows need of the book being read: where the reader is, how to move
 // them, and what the open spread shows. The main window is the one reader; dialogs and their
@@ -43,7 +32,11 @@ public:
     // The stored text on each page as it is on screen, line ends and all.
     virtual QString leftPageText() const = 0;
     virtual QString rightPageText() const = 0;
-    virtual ReadingPanes readingPanes() const = 0;
+
+    // How the text is set. The font dialog changes it, printing and export set their copies in
+    // it; a new look shows on the book at once.
+    virtual const ReaderLook& look() const = 0;
+    virtual void setLook(const ReaderLook& look) = 0;
 
     // The id of the book's end marker: the last rubai is EofId - 1.
     virtual int eofId() const = 0;

@@ -77,6 +77,15 @@ QString SettingsFile::readLanguage() const
                        m_defaultModule, kSettingsBuffer);
 }
 
+LookAtStart SettingsFile::readLook() const
+{
+    // All three are read before any is taken.
+    const QString face = readFont();
+    const QString size = readFontSize();
+    const QString color = readForeColor();
+    return lookFromSettings(designedLook(), face, size, color);
+}
+
 bool SettingsFile::remembersLanguage() const
 {
     // A default nobody would write tells a missing key from one that is there, empty or not.

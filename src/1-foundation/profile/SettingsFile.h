@@ -3,6 +3,7 @@
 
 #include "platform/ReaderFolders.h"
 #include "profile/ProfileFile.h"
+#include "profile/ReaderLook.h"
 
 #include <optional>
 
@@ -26,6 +27,8 @@ public:
     QString readForeColor() const;
     QString readLanguage() const; // the default is the program's own eng.lng
     bool remembersLanguage() const; // whether the file names a language at all
+    // The designed look with the saved face, size and colour on it (see lookFromSettings).
+    LookAtStart readLook() const;
 
     // Each write is whole or not at all; false when the file could not be written.
     bool writeForeColor(const QString& value) const;

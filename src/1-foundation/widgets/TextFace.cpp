@@ -6,8 +6,6 @@
 
 namespace rubai {
 
-QString textFaceName() { return QStringLiteral("PresentScript"); }
-
 QString serifFaceName() { return QStringLiteral("Times New Roman"); }
 
 void registerTextFace()

@@ -6,7 +6,7 @@
 namespace rubai {
 
 // "PresentScript" is the name the program uses and stores for its text face.
-QString textFaceName();
+inline QString textFaceName() { return QStringLiteral("PresentScript"); }
 
 // "Times New Roman", the face the translators list asks for.
 QString serifFaceName();

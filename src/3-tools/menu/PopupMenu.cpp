@@ -11,44 +11,23 @@
 namespace rubai {
 namespace {
 
-constexpr quint32 kRadioCheck = 0x200;
-constexpr quint32 kChecked = 0x8;
-
-
-// Gives an item of the language submenu its menu flags.
-void setFlags(QAction* action, quint32 flags, QActionGroup* radioGroup)
+// Gives an item of the language submenu its mark: a round one, as one of a set of choices.
+void mark(QAction* action, bool marked, QActionGroup* radioGroup)
 {
-    if (flags & kRadioCheck) {
-        action->setCheckable(true);
-        action->setActionGroup(radioGroup); // shown with a round mark
-    } else if (flags & kChecked) {
-        action->setCheckable(true);
-    }
-    action->setChecked((flags & kChecked) != 0);
+    if (!marked)
+        return;
+    action->setCheckable(true);
+    action->setActionGroup(radioGroup);
+    action->setChecked(true);
 }
 
 } // namespace
 
-int commandOf(const QAction* action) { return action ? action->data().toInt() : PopupMenu::None; }
-
-std::optional<Operation> operationFor(int command)
+std::optional<Operation> operationOf(const QAction* action)
 {
-    switch (command) {
-    case PopupMenu::LanguageChooser: return Operation::LanguageChooser;
-    case PopupMenu::AboutModules: return Operation::AboutModules;
-    case PopupMenu::Contents: return Operation::Contents;
-    case PopupMenu::Fonts: return Operation::Fonts;
-    case PopupMenu::Search: return Operation::SearchModal;
-    case PopupMenu::SaveSpread: return Operation::SaveSpreadText;
-    case PopupMenu::ExportToWord: return Operation::ExportToWord;
-    case PopupMenu::Translators: return Operation::Translators;
-    case PopupMenu::SaveRange: return Operation::SaveRange;
-    case PopupMenu::Help: return Operation::Help;
-    case PopupMenu::Exit: return Operation::Exit;
-    case PopupMenu::Divination: return Operation::Divination;
-    case PopupMenu::CopySpread: return Operation::CopySpread;
-    default: return std::nullopt;
-    }
+    if (!action || action->data().metaType() != QMetaType::fromType<Operation>())
+        return std::nullopt;
+    return action->data().value<Operation>();
 }
 
 PopupMenu::PopupMenu(AppContext& context, CommandTable& commands, QWidget* window)
@@ -57,20 +36,21 @@ PopupMenu::PopupMenu(AppContext& context, CommandTable& commands, QWidget* windo
     // The second item of the language submenu is the menu's own: its message speaks only
     // from the second choice on.
     m_commands.define(Operation::AboutModules, [this] {
-        if (LanguageItemFlags[2] == 0)
+        if (!aboutModulesQuiet)
             m_context.platform.messageBox(m_window, uiText(m_context, UiText::AboutModules),
                                           uiText(m_context, UiText::AboutModulesTitle),
                                           MessageIcon::Information);
-        LanguageItemFlags[2] = 0;
+        aboutModulesQuiet = false;
     });
 }
 
-QAction* PopupMenu::addCommand(QMenu* menu, const QString& text, int command)
+QAction* PopupMenu::addCommand(QMenu* menu, const QString& text, std::optional<Operation> operation)
 {
     QAction* action = menu->addAction(text);
-    action->setData(command);
-    if (const auto operation = operationFor(command))
+    if (operation) {
+        action->setData(QVariant::fromValue(*operation));
         action->setEnabled(m_commands.isAvailable(*operation));
+    }
     return action;
 }
 
@@ -82,8 +62,8 @@ void PopupMenu::InstallMenuHook()
     // window goes on unchanged. It marks the menu as attached until the program ends.
     m_window->installEventFilter(this);
     m_hooked = true;
-    LanguageItemFlags[0] = kRadioCheck | kChecked;
-    LanguageItemFlags[2] = 8;
+    languageMarks.chooser = true;
+    aboutModulesQuiet = true;
     BuildPopupMenu();
 }
 
@@ -112,38 +92,39 @@ void PopupMenu::BuildPopupMenu()
     m_languageSubmenu = new QMenu(text("L18"), menu);
     m_languageSubmenu->setObjectName(QStringLiteral("LanguageSubmenu"));
     auto* radioGroup = new QActionGroup(m_languageSubmenu);
-    setFlags(addCommand(m_languageSubmenu, text("L48"), LanguageChooser), LanguageItemFlags[0], radioGroup);
-    setFlags(addCommand(m_languageSubmenu, text("L49"), AboutModules), LanguageItemFlags[1], radioGroup);
+    mark(addCommand(m_languageSubmenu, text("L48"), Operation::LanguageChooser), languageMarks.chooser, radioGroup);
+    mark(addCommand(m_languageSubmenu, text("L49"), Operation::AboutModules), languageMarks.aboutModules,
+         radioGroup);
 
-    // The strip has a column of its own; its item takes no row.
-    QAction* strip = addCommand(menu, QString(), Sidebar);
+    // The strip has a column of its own; its item takes no row and does nothing.
+    QAction* strip = addCommand(menu, QString(), std::nullopt);
     strip->setVisible(false);
     menu->addMenu(m_languageSubmenu);
-    addCommand(menu, text("L3"), Contents);
+    addCommand(menu, text("L3"), Operation::Contents);
     menu->addSeparator();
-    addCommand(menu, text("L8"), Fonts);
-    addCommand(menu, text("L22"), Search);
-    addCommand(menu, text("L6"), SaveSpread);
-    addCommand(menu, text("L7"), ExportToWord);
-    addCommand(menu, text("L33"), Translators);
-    addCommand(menu, text("L1"), SaveRange);
-    addCommand(menu, text("L50"), Help);
-    addCommand(menu, text("L54"), Divination);
-    addCommand(menu, text("L57"), CopySpread);
+    addCommand(menu, text("L8"), Operation::Fonts);
+    addCommand(menu, text("L22"), Operation::SearchModal);
+    addCommand(menu, text("L6"), Operation::SaveSpreadText);
+    addCommand(menu, text("L7"), Operation::ExportToWord);
+    addCommand(menu, text("L33"), Operation::Translators);
+    addCommand(menu, text("L1"), Operation::SaveRange);
+    addCommand(menu, text("L50"), Operation::Help);
+    addCommand(menu, text("L54"), Operation::Divination);
+    addCommand(menu, text("L57"), Operation::CopySpread);
     menu->addSeparator();
-    addCommand(menu, text("L11"), Exit);
+    addCommand(menu, text("L11"), Operation::Exit);
 }
 
 void PopupMenu::ShowPopupMenu(QPoint globalPosition)
 {
     if (!m_mainPopup)
         return;
-    carryOut(commandOf(m_mainPopup->exec(globalPosition)));
+    carryOut(operationOf(m_mainPopup->exec(globalPosition)));
 }
 
-void PopupMenu::carryOut(int command)
+void PopupMenu::carryOut(std::optional<Operation> operation)
 {
-    if (const auto operation = operationFor(command))
+    if (operation)
         m_commands.run(*operation);
 }
 

@@ -8,7 +8,6 @@
 #include <QObject>
 #include <QPointer>
 
-#include <array>
 #include <optional>
 
 namespace rubai {
@@ -17,31 +16,21 @@ struct AppContext;
 
 // The main window's context menu: built from the current language, shown at the pointer,
 // and the chosen command carried out through the command table the menu bar uses too.
-// One instance per program, owned by the main window.
+// One instance per program, owned by the main window. Each item carries its operation; the
+// command ids the items were once known by:
+//
+//   1000  the caption strip        1500  SaveSpreadText    2000  Exit
+//   1101  LanguageChooser          1600  ExportToWord      2100  Divination
+//   1102  AboutModules             1700  Translators       2200  CopySpread
+//   1200  Contents                 1800  SaveRange
+//   1300  Fonts                    1900  Help
+//   1400  SearchModal
 class PopupMenu final : public QObject
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PopupMenu)
 
 public:
-    enum Command : int {
-        None = 0,
-        Sidebar = 1000,
-        LanguageChooser = 1101,
-        AboutModules = 1102,
-        Contents = 1200,
-        Fonts = 1300,
-        Search = 1400,
-        SaveSpread = 1500,
-        ExportToWord = 1600,
-        Translators = 1700,
-        SaveRange = 1800,
-        Help = 1900,
-        Exit = 2000,
-        Divination = 2100,
-        CopySpread = 2200,
-    };
-
     PopupMenu(AppContext& context, CommandTable& commands, QWidget* window);
     ~PopupMenu() override;
 
@@ -57,18 +46,27 @@ public:
     // Shows the menu where the right button went down and carries out the choice.
     void ShowPopupMenu(QPoint globalPosition);
 
-    // What a choice does; 0 (closed without a choice) and 1000 (the strip) do nothing, and
-    // so does a command whose operation is not available (its item is greyed).
-    void carryOut(int command);
+    // What a choice does: nothing for a menu closed without a choice or for the strip, nor for
+    // an operation that is not available (its item is greyed).
+    void carryOut(std::optional<Operation> operation);
 
     SidebarMenu* MainPopup() const { return m_mainPopup; }
     QMenu* LanguageSubmenu() const { return m_languageSubmenu; }
 
-    // Menu flags of the submenu's two items, and the word that command 1102 consults.
-    std::array<quint32, 3> LanguageItemFlags{0, 0, 0};
+    // Whether each item of the language submenu shows a round mark. Attaching the menu marks
+    // the chooser's; nothing marks the other.
+    struct LanguageMarks
+    {
+        bool chooser = false;
+        bool aboutModules = false;
+    };
+    LanguageMarks languageMarks;
+    // Set when the menu is attached: the next choice of the item about language modules says
+    // nothing and clears it, so the message speaks from the second choice on.
+    bool aboutModulesQuiet = false;
 
 private:
-    QAction* addCommand(QMenu* menu, const QString& text, int command);
+    QAction* addCommand(QMenu* menu, const QString& text, std::optional<Operation> operation);
 
     AppContext& m_context;
     CommandTable& m_commands;
@@ -78,10 +76,8 @@ private:
     bool m_hooked = false;
 };
 
-// A menu item's command id.
-int commandOf(const QAction* action);
-
-// The operation a command id of the context menu runs; none for 0, the strip and unknown ids.
-std::optional<Operation> operationFor(int command);
+// The operation a menu item runs; none for the strip, a separator and the item that opens
+// the language submenu.
+std::optional<Operation> operationOf(const QAction* action);
 
 } // namespace rubai

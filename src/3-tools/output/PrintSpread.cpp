@@ -7,7 +7,6 @@
 #include "platform/Platform.h"
 
 #include <QFontMetrics>
-#include <QLabel>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -81,14 +80,14 @@ void messageNoPrinter(AppContext& context, QWidget* parent, const QString& print
 
 } // namespace
 
-QFont printerFont(const QFont& pageFont)
+QFont printerFont(const ReaderLook& look)
 {
-    QFont font(pageFont.family());
-    font.setPointSizeF(pageFont.pointSizeF() + 5);
-    font.setBold(pageFont.bold());
-    font.setItalic(pageFont.italic());
-    font.setUnderline(pageFont.underline());
-    font.setStrikeOut(pageFont.strikeOut());
+    QFont font(look.face);
+    font.setPointSizeF(look.size + 5);
+    font.setBold(look.bold);
+    font.setItalic(look.italic);
+    font.setUnderline(look.underline);
+    font.setStrikeOut(look.strikeOut);
     return font;
 }
 
@@ -107,16 +106,14 @@ PrintOutcome PrintSpread(AppContext& context, QWidget* parent)
     if (!context.platform.choosePrinter(parent, printer))
         return PrintOutcome::Cancelled;
 
-    const ReadingPanes panes = reader.readingPanes();
     std::vector<PrintedLine> lines;
-    const QFont leftFont = printerFont(panes.left->font());
-    const QFont rightFont = printerFont(panes.right->font());
+    const QFont font = printerFont(reader.look());
     for (const QString& line : printedLines(reader.leftPageText()))
-        lines.push_back({line, leftFont});
-    lines.push_back({QStringLiteral(" "), leftFont});
-    lines.push_back({QStringLiteral(" "), leftFont});
+        lines.push_back({line, font});
+    lines.push_back({QStringLiteral(" "), font});
+    lines.push_back({QStringLiteral(" "), font});
     for (const QString& line : printedLines(reader.rightPageText()))
-        lines.push_back({line, rightFont});
+        lines.push_back({line, font});
 
     // Set down from the corner of the printable area, which on a sheet without a printer's
     // limits (a PDF) is the paper's very edge: the margins keep the text off it.

@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontInfo>
-#include <QLabel>
 #include <QStandardPaths>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -59,12 +58,13 @@ void fillSpreadDocument(QTextDocument& document, const QString& leftText, const 
     cursor.insertBlock();
     typeText(cursor, rightText);
 
-    // The whole story at 16 points. The OpenDocument writer writes a face only where the
-    // FontFamily property is set, and takes its name from the families list.
+    // The whole story at 16 points. The OpenDocument writer writes a face only where the old
+    // single-face property is set (FontFamily, whose one name left with deprecated interfaces
+    // switched off is OldFontFamily), and takes its name from the families list.
     QTextCharFormat format;
     format.setFontPointSize(kDocumentPoints);
     format.setFontFamilies({family});
-    format.setProperty(QTextFormat::FontFamily, family);
+    format.setProperty(QTextFormat::OldFontFamily, family);
     cursor.select(QTextCursor::Document);
     cursor.mergeCharFormat(format);
     cursor.mergeBlockCharFormat(format); // empty paragraphs at 16 points too
@@ -78,8 +78,8 @@ QString ExportSpreadToWord(AppContext& context, QWidget* parent)
     const Reader& reader = *context.reader;
     const QString folder = exportFolder();
     const QString path = newExportPath(folder, reader.shownLeftPage());
-    // The face the page really shows, by the name other programs know it by.
-    const QString family = plainFamily(QFontInfo(reader.readingPanes().left->font()).family());
+    // The face the pages really show, by the name other programs know it by.
+    const QString family = plainFamily(QFontInfo(printerFont(reader.look())).family());
 
     QTextDocument document;
     fillSpreadDocument(document, reader.leftPageText(), reader.rightPageText(), family);

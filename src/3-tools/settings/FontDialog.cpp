@@ -127,17 +127,11 @@ void FontDialog::createControls()
     setCaptionFit(Command1, CaptionFit::GrowRight);
     setCaptionFit(cmdFontApply, CaptionFit::GrowLeft); // it stands at the dialog's right edge
 
-    chkDef = new QCheckBox(QStringLiteral("Использовать по умолчанию"), this);
-    chkDef->setObjectName(QStringLiteral("chkDef"));
-    chkDef->setChecked(true);
-    chkDef->hide();
-
     for (int index = 0; index < 3; ++index)
         connect(cmbFont[static_cast<std::size_t>(index)], &QComboBox::currentIndexChanged, this,
                 [this, index] { cmbFont_Click(index); });
     connect(chkUnderline, &QCheckBox::toggled, this, &FontDialog::chkUnderline_Click);
     connect(chkStrikethru, &QCheckBox::toggled, this, &FontDialog::chkStrikethru_Click);
-    connect(chkDef, &QCheckBox::toggled, this, &FontDialog::SaveFontDefaults);
     connect(color, &QPushButton::clicked, this, &FontDialog::color_Click);
     connect(cmdFontApply, &QPushButton::clicked, this, &FontDialog::cmdFontApply_Click);
     connect(cmdFontOriginal, &QPushButton::clicked, this, &FontDialog::cmdFontOriginal_Click);
@@ -161,8 +155,7 @@ void FontDialog::Form_Load()
     LoadFontDefaults();
 
     // Every change below runs its handler, exactly as the reader's own change would.
-    const QLabel* pane = m_context.reader->readingPanes().left;
-    const QFont paneFont = pane->font();
+    const ReaderLook look = m_context.reader->look();
     {
         // Filling the box is not a choice: the list starts with nothing selected.
         const QSignalBlocker quiet(cmbFont[0]);
@@ -170,24 +163,26 @@ void FontDialog::Form_Load()
         cmbFont[0]->addItems(screenFaces());
         cmbFont[0]->setCurrentIndex(-1);
     }
-    selectEntry(cmbFont[0], paneFont.family());
+    selectEntry(cmbFont[0], look.face);
     txtPreview->setText(kSampleText);
-    cmbFont[1]->setCurrentIndex(fontStyleIndex({paneFont.bold(), paneFont.italic()}));
+    cmbFont[1]->setCurrentIndex(fontStyleIndex({look.bold, look.italic}));
     changeSample([&](QFont& f) {
-        f.setBold(paneFont.bold());
-        f.setItalic(paneFont.italic());
+        f.setBold(look.bold);
+        f.setItalic(look.italic);
     });
-    const double wholeSize = std::nearbyint(paneFont.pointSizeF()); // halves go to even
+    const double wholeSize = std::nearbyint(look.size); // halves go to even
     selectEntry(cmbFont[2], QString::number(wholeSize));
     changeSample([&](QFont& f) { f.setPointSizeF(wholeSize); });
-    chkUnderline->setChecked(paneFont.underline());
-    chkStrikethru->setChecked(paneFont.strikeOut());
-    setSampleColor(textColorOf(pane));
+    chkUnderline->setChecked(look.underline);
+    chkStrikethru->setChecked(look.strikeOut);
+    setSampleColor(toQColor(look.color));
     cmdFontApply->setEnabled(false);
     selectEntry(cmbFont[0], SavedFontName);
     selectEntry(cmbFont[2], SavedFontSize);
-    // The default face is saved at every load, so a first start leaves a settings file.
-    chkDef->setChecked(SavedFontName != textFaceName());
+    // While the saved face is the default one, every load saves what the boxes now hold: so a
+    // first start leaves a settings file behind.
+    if (SavedFontName == textFaceName())
+        SaveFontDefaults();
     m_loading = false;
     txtPreview->setFont(m_sampleFont);
 }
@@ -265,35 +260,24 @@ void FontDialog::color_Click()
 
 void FontDialog::cmdFontApply_Click()
 {
-    const ReadingPanes panes = m_context.reader->readingPanes();
-    const QList<QLabel*> pages{panes.left, panes.right};
-    const QList<QLabel*> all{panes.left, panes.right, panes.leftTranslator, panes.rightTranslator};
-
+    ReaderLook look = m_context.reader->look();
     // An empty face or size box (neither the face in use nor the saved one is installed)
-    // leaves that part of the look as it is.
+    // leaves that part of the look as it is. The translator names keep their face until the
+    // next start.
     if (!cmbFont[0]->currentText().isEmpty())
-        for (QLabel* page : pages)
-            changeFont(page, [this](QFont& f) { f.setFamily(cmbFont[0]->currentText()); });
-    if (const auto style = fontStyleAt(cmbFont[1]->currentIndex()))
-        for (QLabel* label : all)
-            changeFont(label, [&](QFont& f) {
-                f.setBold(style->bold);
-                f.setItalic(style->italic);
-            });
-    if (const double size = leadingNumber(cmbFont[2]->currentText()); size > 2) {
-        for (QLabel* page : pages)
-            changeFont(page, [size](QFont& f) { f.setPointSizeF(size); });
-        for (QLabel* translator : {panes.leftTranslator, panes.rightTranslator})
-            changeFont(translator, [size](QFont& f) { f.setPointSizeF(size - 2); });
+        look.face = cmbFont[0]->currentText();
+    if (const auto style = fontStyleAt(cmbFont[1]->currentIndex())) {
+        look.bold = style->bold;
+        look.italic = style->italic;
     }
-    const QColor sample = txtPreview->palette().color(QPalette::Text);
-    for (QLabel* label : all)
-        setTextColorOf(label, sample);
-    for (QLabel* page : pages)
-        changeFont(page, [this](QFont& f) {
-            f.setUnderline(chkUnderline->isChecked());
-            f.setStrikeOut(chkStrikethru->isChecked());
-        });
+    if (const double size = leadingNumber(cmbFont[2]->currentText()); size > kTranslatorSizeBelowPages) {
+        look.size = size;
+        look.translatorSize = size - kTranslatorSizeBelowPages;
+    }
+    look.color = fromQColor(txtPreview->palette().color(QPalette::Text));
+    look.underline = chkUnderline->isChecked();
+    look.strikeOut = chkStrikethru->isChecked();
+    m_context.reader->setLook(look);
     cmdFontApply->setEnabled(false);
     if (!SaveFontDefaults())
         m_context.platform.messageBox(

@@ -19,7 +19,7 @@ namespace rubai {
 struct AppContext;
 
 // font1: the face, style, size, effects and colour of the book's text, tried on a sample
-// first. Apply puts them on the main window's pages and saves face, size and colour.
+// first. Apply gives the book its new look and saves face, size and colour.
 class FontDialog final : public QDialog
 {
     Q_OBJECT
@@ -70,7 +70,6 @@ private:
     QPushButton* cmdFontOriginal = nullptr;
     QPushButton* Command1 = nullptr;
     QPushButton* cmdFontApply = nullptr;
-    QCheckBox* chkDef = nullptr; // never shown: unchecking it saves the defaults
 };
 
 } // namespace rubai

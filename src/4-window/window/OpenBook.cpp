@@ -7,14 +7,12 @@
 #include "lang/AppContext.h"
 #include "lang/FormRegistry.h"
 #include "menu/PopupMenu.h"
-#include "platform/Color.h"
 #include "platform/Platform.h"
 #include "platform/ProductIdentity.h"
 #include "profile/SettingsFile.h"
 #include "search/BookmarksDialog.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/Twips.h"
-#include "widgets/WidgetLook.h"
 #include "window/AboutView.h"
 #include "window/BookLayout.h"
 #include "window/BookPicture.h"
@@ -62,7 +60,6 @@ OpenBook::OpenBook(AppContext& context, QWidget* parent) : QMainWindow(parent), 
     createBookView();
     m_about = new AboutView(context, imgopenbook);
     connect(m_about, &AboutView::okClicked, this, &OpenBook::lblOk_Click);
-    createHiddenLabels();
     defineCommands();
     bindMenuBar();
     registerDialogs();
@@ -87,16 +84,14 @@ OpenBook::~OpenBook()
 
 void OpenBook::Form_Load()
 {
-    // 1-3. The text face, size and colour from the settings file, kept in the hidden labels
-    // and applied to the page texts; then the language module and the first language pass,
-    // which also creates every dialog. A value that cannot be applied ends these steps
-    // there: what was applied stays, and the language waits for a later pass.
-    // The language module is the one the start settled on, handed over in memory.
+    // 1-3. The text face, size and colour from the settings file, put on the pages; then the
+    // first language pass, in the module the start settled on (handed over in memory). A value
+    // that cannot be applied ends these steps there: what was applied stays, and the run goes
+    // on with no module until a later pass.
     const SettingsFile settings(m_context.folders);
-    Label1->setText(settings.readFont());
-    Label3->setText(settings.readFontSize());
-    Label4->setText(settings.readForeColor());
-    if (applyTextAppearance())
+    const LookAtStart saved = settings.readLook();
+    setLook(saved.look);
+    if (saved.complete)
         m_context.language.ApplyLanguage();
     else
         m_context.language.startWithoutModule();
@@ -122,38 +117,6 @@ void OpenBook::Form_Load()
     // 12.
     lblOk_Click();
     imgopenbook->setFocus();
-}
-
-bool OpenBook::applyTextAppearance()
-{
-    const auto setFamily = [](QLabel* label, const QString& family) {
-        changeFont(label, [&family](QFont& f) { f.setFamily(family); });
-    };
-    const auto setSize = [](QLabel* label, double points) {
-        changeFont(label, [points](QFont& f) { f.setPointSizeF(points); });
-    };
-    setFamily(TxtLeft, Label1->text());
-    for (QLabel* label : {static_cast<QLabel*>(TxtRight), Lp, rp})
-        setFamily(label, TxtLeft->font().family());
-
-    // A size the panes cannot take (not a number, not a size a page can show, or too small
-    // to leave the translator names a size) stops here, as does a colour that is not one.
-    const std::optional<double> size = pageFontSize(Label3->text());
-    if (!size)
-        return false;
-    setSize(TxtLeft, *size);
-    setSize(TxtRight, TxtLeft->font().pointSizeF());
-    if (*size - 2 <= 0)
-        return false;
-    setSize(Lp, *size - 2);
-    setSize(rp, *size - 2);
-
-    const std::optional<RgbColor> color = settingsColor(Label4->text());
-    if (!color)
-        return false;
-    for (QLabel* label : {static_cast<QLabel*>(TxtLeft), static_cast<QLabel*>(TxtRight), Lp, rp})
-        setTextColorOf(label, toQColor(*color));
-    return true;
 }
 
 QString OpenBook::storeText(int id) const
@@ -224,7 +187,6 @@ void OpenBook::fitToBook()
                  kClientSize.height() + menuBar()->heightForWidth(width) + margins.top() + margins.bottom());
 }
 
-ReadingPanes OpenBook::readingPanes() const { return {TxtLeft, TxtRight, Lp, rp}; }
 
 QString OpenBook::shownLeftCaption() const { return LblL->text(); }
 

@@ -25,8 +25,8 @@ class PopupMenu;
 
 // The main window: the open book with the current spread on it, and, on the same picture,
 // the About view. It owns the reading state every other window moves: CurrentPage, EofId,
-// the About-view flag and the hidden labels that hold the settings read at load. Other
-// windows reach it only as the Reader of the program context.
+// the About-view flag and the look of the text. Other windows reach it only as the Reader
+// of the program context.
 class OpenBook final : public QMainWindow, public Reader
 {
     Q_OBJECT
@@ -45,7 +45,8 @@ public:
     QString shownLeftCaption() const override;
     QString leftPageText() const override;
     QString rightPageText() const override;
-    ReadingPanes readingPanes() const override;
+    const ReaderLook& look() const override { return m_look; }
+    void setLook(const ReaderLook& look) override;
     int eofId() const override { return m_eofId; }
 
     bool aboutViewShown() const;
@@ -79,11 +80,10 @@ protected:
 
 private:
     void createBookView();
-    void createHiddenLabels();
     void defineCommands();
     void bindMenuBar();
     void Form_Load();
-    bool applyTextAppearance();
+    void applyLook();
     void registerDialogs();
     void registerTextPlaces();
     void afterLanguagePass();
@@ -108,6 +108,7 @@ private:
     PageNumber m_currentPage = 1;
     PageNumber m_shownPage = 1; // the left page of the spread on screen
     int m_eofId = 0;
+    ReaderLook m_look = designedLook();
     WheelDirection m_wheelDirection = WheelDirection::None;
     bool m_languagePassed = false; // the run's first language pass is behind
     // The bookmark file as the run's first pass found it, for the list's first building.
@@ -127,10 +128,6 @@ private:
     ClickLabel* LblNext = nullptr;
     ClickLabel* LblExit = nullptr;
     ContentsList* lstOgl = nullptr;
-    // Hidden labels that hold the settings read at load
-    QLabel* Label1 = nullptr; // text face name
-    QLabel* Label3 = nullptr; // text size
-    QLabel* Label4 = nullptr; // text colour, decimal 0x00BBGGRR
 };
 
 } // namespace rubai

@@ -13,7 +13,7 @@
 #include "search/RangeDialog.h"
 #include "search/TranslatorsDialog.h"
 #include "settings/FontDialog.h"
-#include "settings/LookAtStart.h"
+#include "settings/LookSavedAtLoad.h"
 #include "speech/DivinationDialog.h"
 #include "widgets/ClickLabel.h"
 #include "window/AboutView.h"
@@ -106,7 +106,7 @@ void OpenBook::afterLanguagePass()
     // when the language folder holds no module.
     if (!m_context.language.forms().existing(QStringLiteral("frmBMarks")))
         m_bookmarksAtStart = readBookmarkFile(m_context.folders.bookmarkFileToRead());
-    saveLookAtStart(m_context.folders, TxtLeft->font().pointSizeF());
+    saveLookAtStart(m_context.folders, m_look.size);
     endWithoutModules(m_context, this);
 }
 

@@ -69,17 +69,4 @@ void OpenBook::createBookView()
     });
 }
 
-void OpenBook::createHiddenLabels()
-{
-    const auto hiddenLabel = [this](const char* name) {
-        auto* control = new QLabel(QLatin1String(name), this);
-        control->setObjectName(QLatin1String(name));
-        control->hide();
-        return control;
-    };
-    Label1 = hiddenLabel("Label1");
-    Label3 = hiddenLabel("Label3");
-    Label4 = hiddenLabel("Label4");
-}
-
 } // namespace rubai

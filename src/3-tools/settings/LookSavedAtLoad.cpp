@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/LookAtStart.h"
+#include "settings/LookSavedAtLoad.h"
 
 #include "profile/SettingsFile.h"
 #include "widgets/FontStyle.h"
