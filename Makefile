@@ -7,6 +7,7 @@
 #                       and the program linked whole, where a type defined twice fails
 #   make fuzz           the fuzz targets (clang), each for FUZZ_SECONDS or FUZZ_RUNS; fuzz/README.md
 #   make check-package  the Debian package and the installed program
+#   make monkey         a random walk through the real windows under the sanitizers (MONKEY_SECONDS)
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
@@ -14,8 +15,11 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 30
 FUZZ_RUNS ?=
 FUZZ_SECONDS_UNCHANGED ?=
+# Programs the tests start get no session bus: with the address unset, libdbus would start a
+# daemon of its own through dbus-launch wherever dbus-x11 is installed, and it outlives them.
+NO_SESSION_BUS = DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/rubai-tests-no-bus
 
-.PHONY: run test build deps configure clean package check-package check-wayland check-wayland-only sanitize fuzz
+.PHONY: run test build deps configure clean package check-package check-wayland check-wayland-only sanitize fuzz monkey
 
 deps:
 	@scripts/install-deps
@@ -32,7 +36,7 @@ run: build
 	$(BUILD_DIR)/bin/tarvil-rubai
 
 test: build
-	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD_DIR) && $(NO_SESSION_BUS) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory check-wayland-only
 
 # The program natively on Wayland (half a minute): under a Weston of its own inside an Xvfb,
@@ -53,14 +57,26 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_check
 sanitize: deps
 	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DRUBAI_WERROR=ON -DRUBAI_SANITIZE=ON -DRUBAI_ODR_CHECK=ON
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
-	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+	cd $(SANITIZE_DIR) && $(NO_SESSION_BUS) QT_QPA_PLATFORM=offscreen $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+
+# A random walk through the real windows, in one process under the sanitizers: seeded, so a
+# seed walks the same way again. MONKEY_SEED replays one; MONKEY_ACTIONS bounds the walk by
+# actions instead of MONKEY_SECONDS.
+MONKEY_SECONDS ?= 120
+MONKEY_ACTIONS ?=
+MONKEY_SEED ?=
+monkey: deps
+	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DRUBAI_WERROR=ON -DRUBAI_SANITIZE=ON -DRUBAI_ODR_CHECK=ON
+	cmake --build $(SANITIZE_DIR) --target rubai-monkey -j $(JOBS)
+	$(NO_SESSION_BUS) $(SANITIZER_ENV) $(SANITIZE_DIR)/tests/rubai-monkey $(if $(MONKEY_SEED),--seed $(MONKEY_SEED)) \
+		$(if $(MONKEY_ACTIONS),--actions $(MONKEY_ACTIONS),--seconds $(MONKEY_SECONDS))
 
 # The Debian package, build/tarvil-rubai_<version>_<arch>.deb
 package: build
 	cmake --build $(BUILD_DIR) --target package
 
-# Builds the package and checks its files, its desktop entry and AppStream data, and the
-# installed program started from a read-only prefix (Xvfb, as an ordinary user).
+# Builds the package and checks its files, its desktop entry and AppStream data, lintian's
+# verdict (no error, no warning), and the installed program started from a read-only prefix (Xvfb, as an ordinary user).
 check-package: build
 	tests/package/check-package $(BUILD_DIR)
 $(FUZZ_DIR)/CMakeCache.txt:

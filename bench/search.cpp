@@ -58,7 +58,7 @@ int main(int argc, char** argv)
     const rubai::BookSearch search(store);
     QElapsedTimer clock;
     clock.start();
-    search.find(QStringLiteral("вино"), false);
+    search.find(QStringLiteral("вино"), false, rubai::InterfaceTexts::ownText(rubai::UiText::SearchSummary));
     std::printf("first search, reading and lower-casing the book: %.3f ms\n\n",
                 milliseconds(clock.nsecsElapsed()));
 
@@ -66,7 +66,7 @@ int main(int argc, char** argv)
                                    "ещё",  "xyz",    "о о", " "};
     for (const char* typed : queries) // the kept texts made and warm before any timing
         for (const bool matchCase : {false, true})
-            search.find(QString::fromUtf8(typed), matchCase);
+            search.find(QString::fromUtf8(typed), matchCase, rubai::InterfaceTexts::ownText(rubai::UiText::SearchSummary));
     std::printf("%-18s %-10s %6s %12s %12s %7s\n", "query", "case", "hits", "search", "bare scan",
                 "ratio");
     for (const char* typed : queries) {
@@ -81,7 +81,7 @@ int main(int argc, char** argv)
             int floorHits = 0;
             for (int run = 0; run < runs; ++run) {
                 clock.start();
-                hits = search.find(query, matchCase).hitCount;
+                hits = search.find(query, matchCase, rubai::InterfaceTexts::ownText(rubai::UiText::SearchSummary)).hitCount;
                 searchTimes.push_back(clock.nsecsElapsed());
                 clock.start();
                 floorHits = bareScan(texts, scanned);

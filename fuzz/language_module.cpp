@@ -76,7 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int n = 0; n < kUiTextCount; ++n) {
         const auto id = static_cast<UiText>(n);
         const QString said = batch.texts().text(id);
-        if (said.isEmpty())
+        // The texts the edition carries have no text of the program's own: the edition's stands in.
+        if (said.isEmpty() && !InterfaceTexts::isEditionText(id))
             fuzz::fail("an interface text is empty", InterfaceTexts::keyName(id));
         const QString alone = chosen.read(InterfaceTexts::sectionName(), InterfaceTexts::keyName(id), QString(), 1024);
         const QString expected = alone.isEmpty() ? InterfaceTexts::ownText(id)

@@ -9,11 +9,13 @@
 #include "support/BookFixture.h"
 #include "support/SmallDisk.h"
 
+#include <QTest>
 #include <QDir>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScopeGuard>
 
+#include <functional>
 #include <ostream>
 #include <random>
 
@@ -183,30 +185,40 @@ TEST_F(FaultRuns, WithoutALanguageFolderTheBookOpensAndTheChooserSaysWhereModule
     EXPECT_GE(platform.endRequests, 1);
 }
 
-// Nothing opens the help file: the message names it and says whether the file is missing
-// or only a program to show it.
-TEST_F(FaultRuns, AHelpFileNothingCanOpenIsReported)
+// A help that cannot be shown is reported, naming the file: one that is missing, one that is
+// no file; a help of garbage bytes is shown as text.
+TEST_F(FaultRuns, AHelpFileThatCannotBeShownIsReported)
 {
-    platform.shellSucceeds = false;
     test::installShippedModules(programFolder.path());
     startBook();
-    const QString help = programPath(QStringLiteral("vorn.txt"));
+    const QString help = programPath(QStringLiteral("help-en.txt")); // the English module's
     const struct
     {
-        bool fileThere;
-        const char* says;
+        const char* what;
+        std::function<void()> make;
+        const char* says; // the message's start; none: the help window opens
     } cases[] = {
-        {false, "There is neither the file nor a program to show it."},
-        {true, "No program could open it."},
+        {"missing", [] {}, "The help file was not found:"},
+        {"a folder", [&] { QDir().mkpath(help); }, "Could not open the help file:"},
+        {"garbage", [&] { QDir(help).removeRecursively(); test::writeBytes(help, QByteArray("\xff\x00#\x81", 4).repeated(5000)); },
+         nullptr},
     };
     for (const auto& c : cases) {
-        if (c.fileThere)
-            test::writeBytes(help, "help");
+        SCOPED_TRACE(c.what);
+        c.make();
         platform.messages.clear();
         book->commands().run(Operation::Help);
-        ASSERT_EQ(platform.messages.size(), 1u);
-        EXPECT_TRUE(platform.messages[0].text.contains(help));
-        EXPECT_TRUE(platform.messages[0].text.endsWith(QString::fromUtf8(c.says))) << platform.messages[0].text.toStdString();
+        if (c.says) {
+            ASSERT_EQ(platform.messages.size(), 1u);
+            EXPECT_TRUE(platform.messages[0].text.startsWith(QString::fromUtf8(c.says)))
+                << platform.messages[0].text.toStdString();
+            EXPECT_TRUE(platform.messages[0].text.contains(help));
+        } else {
+            EXPECT_TRUE(platform.messages.empty());
+            QWidget* window = language.forms().existing(QStringLiteral("frmHelp"));
+            ASSERT_NE(window, nullptr);
+            EXPECT_TRUE(window->isVisible());
+        }
     }
 }
 

@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocalSocket>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -21,6 +23,7 @@
 #include <QTest>
 
 #include <future>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -158,6 +161,42 @@ TEST(InstanceQuestion, CarriesAUsableTokenAndNothingElse)
     // A stranger's line on the socket brings nothing forward.
     EXPECT_EQ(tokenOfQuestion("hello\n"), std::nullopt);
     EXPECT_EQ(tokenOfQuestion("show yourselfish\n"), std::nullopt);
+    // A question whose token the sender would not have sent comes forward without it.
+    for (const QByteArray& line : {QByteArray("show yourself two words\n"), QByteArray("show yourself tok\x01en\n"),
+                                   QByteArray("show yourself \xd1\x82\n"), QByteArray("show yourself \n")})
+        EXPECT_EQ(tokenOfQuestion(line), std::optional<QByteArray>(QByteArray())) << line.constData();
+}
+
+// A peer on the socket that is no copy of ours: a line without an end is cut off at 4 KB, and
+// a connection that says nothing is let go after a few seconds; the listener answers on.
+TEST_F(SingleInstance, APeerThatFloodsOrSaysNothingIsLetGo)
+{
+    QWidget mainWindow;
+    mainWindow.setWindowTitle(title);
+    InstanceListener listener(title, &mainWindow, nullptr, [](QWidget*, QWidget*, const QByteArray&, bool) {});
+    ASSERT_TRUE(listener.isListening());
+    const auto connected = [&] {
+        auto socket = std::make_unique<QLocalSocket>();
+        socket->connectToServer(instanceSocketName(title));
+        EXPECT_TRUE(socket->waitForConnected(2000));
+        return socket;
+    };
+
+    QElapsedTimer clock;
+    clock.start();
+    const auto flood = connected();
+    const auto silent = connected();
+    for (int chunk = 0; chunk < 4 && flood->state() == QLocalSocket::ConnectedState; ++chunk) {
+        flood->write(QByteArray(2048, 'x'));
+        flood->flush();
+        QTest::qWait(50);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return flood->state() == QLocalSocket::UnconnectedState; }, 1000));
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_EQ(silent->state(), QLocalSocket::ConnectedState);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return silent->state() == QLocalSocket::UnconnectedState; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listener.openConnections() == 0; }, 1000));
+    EXPECT_TRUE(askRunningCopy(title));
 }
 
 TEST_F(SingleInstance, BringingForwardRestoresAMinimisedBookAndLeavesNoTokenBehind)
@@ -169,9 +208,28 @@ TEST_F(SingleInstance, BringingForwardRestoresAMinimisedBookAndLeavesNoTokenBehi
     EXPECT_FALSE(mainWindow.isMinimized());
     EXPECT_TRUE(mainWindow.isVisible());
     EXPECT_FALSE(qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN"));
-    // Where the window system does not report the minimising, the book is shown afresh.
-    bringForward(&mainWindow, &mainWindow, {}, true);
-    EXPECT_TRUE(mainWindow.isVisible());
+    // Where the window system does not report the minimising (Wayland), the book is shown
+    // afresh, which makes a compositor map it again; a book not minimised is left as it is.
+    struct MapCounter : QObject
+    {
+        int hides = 0;
+        int shows = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            hides += event->type() == QEvent::Hide;
+            shows += event->type() == QEvent::Show;
+            return false;
+        }
+    };
+    for (const bool minimisedOnWayland : {false, true}) {
+        MapCounter counter;
+        mainWindow.installEventFilter(&counter);
+        bringForward(&mainWindow, &mainWindow, {}, minimisedOnWayland);
+        mainWindow.removeEventFilter(&counter);
+        EXPECT_EQ(counter.hides, minimisedOnWayland ? 1 : 0);
+        EXPECT_EQ(counter.shows, minimisedOnWayland ? 1 : 0);
+        EXPECT_TRUE(mainWindow.isVisible());
+    }
 }
 
 TEST_F(SingleInstance, OnlyAFolderClosedToOthersHoldsTheSocket)

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "lang/InterfaceTexts.h"
 #include "lang/LanguageModule.h"
+#include "profile/ProfileFile.h"
 #include "profile/SettingsFile.h"
 #include "support/BookFixture.h"
 
 #include <QAction>
 #include <QFile>
+#include <QHelpEvent>
 #include <QMenuBar>
+#include <QToolTip>
 
 namespace rubai {
 namespace {
@@ -59,6 +63,19 @@ TEST_F(MenuBarTest, ItemsWhoseModuleOrProgramIsMissingAreGreyed)
 {
     EXPECT_TRUE(control<QAction>("Ru")->isEnabled());
     EXPECT_FALSE(control<QAction>("lang")->isEnabled()); // no lang.exe beside the book
+    // The greyed item says why, in the reader's language, when the pointer rests on it.
+    language.setLanguagePath(module("rus.lng"));
+    language.ApplyLanguage();
+    const QString why = InterfaceTexts(ProfileSnapshot(module("rus.lng"))).text(UiText::TranslationsMissing);
+    EXPECT_TRUE(why.contains(QStringLiteral("Windows")));
+    EXPECT_EQ(control<QAction>("lang")->toolTip(), why);
+    QMenuBar* bar = book->menuBar();
+    const QPoint over = bar->actionGeometry(control<QAction>("lang")).center();
+    QHelpEvent rest(QEvent::ToolTip, over, bar->mapToGlobal(over));
+    QCoreApplication::sendEvent(bar, &rest);
+    QTRY_VERIFY(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), why);
+    QToolTip::hideText();
 
     ASSERT_TRUE(QFile::remove(module("rus.lng")));
     QFile program(workingFolder.filePath(QStringLiteral("lang.exe")));
@@ -67,19 +84,19 @@ TEST_F(MenuBarTest, ItemsWhoseModuleOrProgramIsMissingAreGreyed)
     language.ApplyLanguage();
     EXPECT_FALSE(control<QAction>("Ru")->isEnabled());
     EXPECT_TRUE(control<QAction>("lang")->isEnabled());
+    EXPECT_NE(control<QAction>("lang")->toolTip(), why);
 }
 
 // Maximising only moved the book to the corner, and shrinking cropped it.
 TEST_F(MenuBarTest, TheWindowKeepsTheBooksSizeInEveryLanguage)
 {
-    EXPECT_FALSE(book->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     for (const char* name : {"eng.lng", "de.lng", "rus.lng", "fr.lng"}) {
         SCOPED_TRACE(name);
         language.setLanguagePath(module(name));
         language.ApplyLanguage();
         const QSize own = book->size();
+        // At 100 % the window is the book's size, and the smallest it can be.
         EXPECT_EQ(book->minimumSize(), own);
-        EXPECT_EQ(book->maximumSize(), own);
         // The whole picture of the book shows below the menu bar, however many rows it takes.
         EXPECT_EQ(book->centralWidget()->height(), 487);
         EXPECT_EQ(book->centralWidget()->width(), 662);

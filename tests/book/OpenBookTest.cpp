@@ -18,7 +18,8 @@ TEST_F(OpenBookTest, OpensOnTheFirstSpread)
     EXPECT_EQ(book->eofId(), 2633);
     EXPECT_FALSE(shown("LblBack"));
     EXPECT_TRUE(shown("LblNext"));
-    EXPECT_EQ(text("LblNext"), QStringLiteral("Следующее"));
+    EXPECT_EQ(text("LblNext"), QStringLiteral("Next")); // the English module's word for the edition's
+
     EXPECT_EQ(text("LblL"), QStringLiteral(" 1"));
     EXPECT_EQ(text("LblR"), QStringLiteral(" 2"));
     EXPECT_EQ(text("Lp"), translator(1));
@@ -34,7 +35,8 @@ TEST_F(OpenBookTest, OpensOnTheFirstSpread)
     EXPECT_FALSE(text("TxtLeft").contains(QLatin1Char('\r')));
 
     ASSERT_EQ(control<QListView>("lstOgl")->model()->rowCount(), 2632);
-    EXPECT_EQ(contentsEntryAt(0), first.left(27) + QStringLiteral("..."));
+    // Each row of the contents: the rubai's number and its first line.
+    EXPECT_EQ(contentsEntryAt(0), QStringLiteral("1  ") + first.section(QStringLiteral("\r\n"), 0, 0));
 }
 
 TEST_F(OpenBookTest, PreviousAndNextWalkTheBookAndStopAtItsEnds)
@@ -165,7 +167,9 @@ TEST_F(OpenBookTest, AboutViewHoldsTheSpreadButTheWheelStillMovesIt)
     EXPECT_FALSE(control<QAction>("OGL")->isVisible());
     EXPECT_EQ(text("lblOk"), QStringLiteral("OK"));
     EXPECT_EQ(text("lblVersion"), QStringLiteral("Version: 2.4"));
-    EXPECT_EQ(text("lblabou"), *store.StoreText(2634));
+    // The English module says the edition's credits in English.
+    EXPECT_EQ(text("lblabou"),
+              QStringLiteral("Program - L. Verestov, design - M. Sizokrylova, text of the edition - P. Toloknin"));
 
     book->ShowSpread();
     key(Qt::Key_Right);
@@ -226,11 +230,11 @@ TEST_F(OpenBookTest, ClaspExitItemAndClosingAllEndTheProgram)
     EXPECT_EQ(platform.endRequests, 3);
 }
 
-TEST_F(OpenBookTest, EscMinimisesAndTheWindowDoesNotGrowPastTheBook)
+TEST_F(OpenBookTest, EscMinimisesAndTheWindowDoesNotShrinkPastTheBook)
 {
-    book->resize(2000, 2000);
-    EXPECT_LE(book->width(), 666);
-    EXPECT_LE(book->height(), 535);
+    book->resize(300, 200);
+    EXPECT_GE(book->width(), 662);
+    EXPECT_GE(book->height(), 487);
     key(Qt::Key_Escape);
     EXPECT_TRUE(book->isMinimized());
 }

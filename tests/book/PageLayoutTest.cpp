@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How the pages set the rubai on screen, with the real face and the book's own text.
+#include "book/SpreadFit.h"
 #include "book/VerseBreak.h"
 #include "support/BookFixture.h"
 #include "window/PageLabel.h"
+#include "window/WindowZoom.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -20,28 +22,15 @@ QStringList wordsOf(const QString& text)
     return text.split(gaps, Qt::SkipEmptyParts);
 }
 
-// The widest verse line of a stored text in a face.
-int widestIn(const QString& stored, const QFont& face)
-{
-    const QFontMetrics metrics(face);
-    int widest = 0;
-    for (const QString& line : verseLines(stored))
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-    return widest;
-}
+// A row of verse turned over from the line before: it may not be a word alone.
+bool loneWord(const ShownLine& row) { return row.continuation && wordsOf(row.text).size() < 2; }
 
-QFont atPercent(QFont face, int percent)
+// A row the next one turns over from, ending in "и", "в" or their like.
+bool endsInOneLetterWord(const QString& row)
 {
-    face.setPointSizeF(face.pointSizeF() * percent / 100.0);
-    return face;
+    const QStringList words = wordsOf(row);
+    return !words.isEmpty() && words.constLast().size() == 1 && words.constLast().at(0).isLetter();
 }
-
-// What a size does to the whole book: how many pages were set smaller, how many turned over.
-struct SizeOutcome
-{
-    int smaller = 0;
-    int turnedOver = 0;
-};
 
 class PageLayoutTest : public test::StartedBook
 {
@@ -57,60 +46,77 @@ protected:
         click(dialogControl<QPushButton>("font1", "cmdFontApply"));
     }
 
-    // Sizes past the dialog's list come from a hand-edited settings file; the pages take them
-    // the way the dialog gives its own.
-    void setPageSize(double points, const QString& family = {}) const
+    // The look a reader's settings can give: both pages in a face and size, the names two
+    // points smaller.
+    void setLook(double points, const QString& family) const
     {
-        for (const char* name : {"TxtLeft", "TxtRight"}) {
-            QFont face = page(name)->font();
-            face.setPointSizeF(points);
-            if (!family.isEmpty())
-                face.setFamily(family);
-            page(name)->setFont(face);
+        for (const char* name : {"TxtLeft", "TxtRight", "Lp", "rp"}) {
+            auto* label = control<QLabel>(name);
+            QFont face = label->font();
+            face.setPointSizeF(name[0] == 'T' ? points : points - 2);
+            face.setFamily(family);
+            label->setFont(face);
         }
     }
 
-    // Checks one page as shown against its stored text and the rules of fitting.
-    void checkPage(const char* name, const QString& stored, double points, int spread, SizeOutcome& outcome) const
+    // The book at a zoom, through the menu's steps.
+    void zoomTo(int percent) const
+    {
+        menu("ZoomReset");
+        while (qRound(book->zoom().scale() * 100) < percent)
+            menu("ZoomIn");
+        ASSERT_EQ(qRound(book->zoom().scale() * 100), percent);
+    }
+
+    // Checks one page as shown against its stored text and the rules of setting verse, by its
+    // geometry: rows inside the page, clear of the name below, two rows at most to a line.
+    void checkPage(const char* name, const char* signature, const QString& stored, const QString& where) const
     {
         const PageLabel* label = page(name);
-        const int width = label->contentsRect().width();
-        const int percent = label->shownPercent();
-        const auto where = [&] { return testing::Message() << name << " at " << points << " pt on spread " << spread; };
+        const QFont& shown = label->shownFont();
+        const QFontMetrics metrics(shown);
+        const QRect area = label->contentsRect();
+        const auto at = [&] { return testing::Message() << name << " " << where.toStdString(); };
 
-        EXPECT_EQ(wordsOf(label->text()), wordsOf(stored)) << where();
-        EXPECT_DOUBLE_EQ(label->shownFont().pointSizeF(), points * percent / 100.0) << where();
-        EXPECT_GE(percent, kSmallestPagePercent) << where();
-        const bool turnsOver = std::any_of(label->shownLines().cbegin(), label->shownLines().cend(),
-                                           [](const ShownLine& line) { return line.continuation; });
-        if (turnsOver) {
-            ++outcome.turnedOver;
-            EXPECT_EQ(percent, 100) << where();
-            EXPECT_GT(widestIn(stored, atPercent(label->font(), kSmallestPagePercent)), width) << where();
-            const QFontMetrics metrics(label->font());
-            for (const ShownLine& line : label->shownLines()) {
-                if (line.text.trimmed().contains(QLatin1Char(' '))) {
-                    EXPECT_LE(metrics.horizontalAdvance(line.text), width) << where() << ": " << line.text.toStdString();
-                }
+        EXPECT_EQ(wordsOf(label->text()), wordsOf(stored)) << at();
+        const QList<ShownLine>& rows = label->shownLines();
+        for (qsizetype row = 0; row < rows.size(); ++row) {
+            const QString& text = rows.at(row).text;
+            EXPECT_LE(metrics.horizontalAdvance(text), area.width()) << at() << ": " << text.toStdString();
+            EXPECT_FALSE(loneWord(rows.at(row))) << at() << ": " << text.toStdString();
+            if (row + 1 < rows.size() && rows.at(row + 1).continuation) {
+                EXPECT_FALSE(rows.at(row).continuation) << at() << ": a line in three rows";
+                EXPECT_FALSE(endsInOneLetterWord(text)) << at() << ": " << text.toStdString();
             }
-        } else {
-            EXPECT_LE(widestIn(stored, label->shownFont()), width) << where();
         }
-        if (percent < 100) {
-            ++outcome.smaller;
-            EXPECT_GT(widestIn(stored, label->font()), width) << where() << ": set smaller for nothing";
-            EXPECT_GT(widestIn(stored, atPercent(label->font(), percent + 1)), width) << where() << ": smaller than needed";
-        }
+        const int taken = rowsTaken(rows);
+        const int bottom = label->y() + area.top() + (taken - 1) * metrics.lineSpacing() + metrics.height();
+        const auto* name2 = control<SignatureLabel>(signature);
+        EXPECT_LE(bottom, name2->y()) << at() << ": the verse runs over the name";
+        EXPECT_LE(name2->geometry().bottom(), control("LblL")->y()) << at();
+        EXPECT_LE(name2->geometry().bottom(), control("LblBack")->y()) << at();
+        // The name is never larger than the verse it signs, less two points.
+        const double verse = label->font().pointSizeF() * label->shownPercent() / 100.0;
+        EXPECT_LE(name2->shownFont().pointSizeF(), std::max(1.0, verse - 2) * book->zoom().scale() + 1e-9) << at();
     }
 
-    SizeOutcome walkTheBook(double points)
+    // Every spread of the book; returns how many were set smaller and how many turned a line.
+    std::pair<int, int> walkTheBook(const QString& look)
     {
-        SizeOutcome outcome;
+        int smaller = 0;
+        int turned = 0;
         pick(1);
         for (;;) {
             const int spread = book->currentPage();
-            checkPage("TxtLeft", book->leftPageText(), points, spread, outcome);
-            checkPage("TxtRight", book->rightPageText(), points, spread, outcome);
+            const QString where = QStringLiteral("%1 on spread %2").arg(look).arg(spread);
+            EXPECT_EQ(page("TxtLeft")->shownPercent(), page("TxtRight")->shownPercent()) << where.toStdString();
+            EXPECT_EQ(page("TxtLeft")->shownFont(), page("TxtRight")->shownFont()) << where.toStdString();
+            checkPage("TxtLeft", "Lp", book->leftPageText(), where);
+            checkPage("TxtRight", "rp", book->rightPageText(), where);
+            smaller += page("TxtLeft")->shownPercent() < 100;
+            for (const char* name : {"TxtLeft", "TxtRight"})
+                for (const ShownLine& row : page(name)->shownLines())
+                    turned += row.continuation;
             if (spread + 2 >= book->eofId())
                 break;
             key(Qt::Key_Right);
@@ -119,41 +125,38 @@ protected:
                 break;
             }
         }
-        return outcome;
+        return {smaller, turned};
     }
 };
 
-TEST_F(PageLayoutTest, EveryPageOfTheBookFitsAtOneSizeAndTurnsOverOnlyPastTheFloor)
+TEST_F(PageLayoutTest, EverySpreadOfTheBookIsSetAtOneSizeAsVerseAtEveryZoomAndFace)
 {
-    // At the chosen face and size the whole book is set as written: every line whole.
-    const SizeOutcome atStart = walkTheBook(14);
-    EXPECT_EQ(atStart.smaller, 0);
-    EXPECT_EQ(atStart.turnedOver, 0);
+    // At the first start's look the whole book is set as written: every line whole.
+    EXPECT_EQ(walkTheBook(QStringLiteral("at the start")), std::pair(0, 0));
 
     const struct
     {
         double points;
-        bool someSmaller;
-        bool someTurnedOver;
-    } sizes[] = {
-        // The stand-in's lines fill at most the whole page at 14 pt: at 18 pt a page only shrinks,
-        // at 20 pt some shrink and some turn over, and from 24 pt every long line needs more than
-        // the floor allows.
-        {18, true, false},
-        {20, true, true},
-        {24, false, true},
-        {36, false, true},
+        const char* family;
+    } looks[] = {
+        {14, "PresentScript"},
+        {12, "DejaVu Serif"},
+        {14, "DejaVu Serif"},
+        {18, "DejaVu Serif"},
     };
-    for (const auto& size : sizes) {
-        setPageSize(size.points);
-        const SizeOutcome outcome = walkTheBook(size.points);
-        EXPECT_EQ(outcome.smaller > 0, size.someSmaller) << size.points << " pt";
-        EXPECT_EQ(outcome.turnedOver > 0, size.someTurnedOver) << size.points << " pt";
+    for (int zoom : {100, 150, 300}) {
+        zoomTo(zoom);
+        for (const auto& look : looks) {
+            setLook(look.points, QLatin1String(look.family));
+            const auto [smaller, turned] =
+                walkTheBook(QStringLiteral("%1 %2 pt at %3 %").arg(QLatin1String(look.family)).arg(look.points).arg(zoom));
+            // The wide face at its larger sizes needs both shrinking and turning over.
+            if (look.points == 18) {
+                EXPECT_GT(smaller, 0) << zoom;
+                EXPECT_GT(turned, 0) << zoom;
+            }
+        }
     }
-    // A face with kerning, whose letters' advances do not add up to its lines' widths.
-    setPageSize(30, QStringLiteral("DejaVu Serif"));
-    EXPECT_GT(walkTheBook(30).turnedOver, 0);
-
     // What copies and saves take is the stored text, untouched by the setting.
     EXPECT_EQ(book->leftPageText(), *store.StoreText(book->currentPage()));
 }
@@ -167,7 +170,7 @@ TEST_F(PageLayoutTest, ANewSizeFromTheFontDialogSetsThePageAgain)
 
     applyFontSize("18");
     EXPECT_EQ(page("TxtLeft")->font().pointSizeF(), 18);
-    EXPECT_EQ(page("TxtLeft")->shownFont().pointSizeF(), 18 * page("TxtLeft")->shownPercent() / 100.0);
+    EXPECT_DOUBLE_EQ(page("TxtLeft")->shownFont().pointSizeF(), 18 * page("TxtLeft")->shownPercent() / 100.0);
     EXPECT_EQ(wordsOf(text("TxtLeft")), wordsOf(book->leftPageText()));
     EXPECT_EQ(book->leftPageText(), *store.StoreText(1741));
 

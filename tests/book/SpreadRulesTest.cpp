@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book/RubaiStore.h"
+#include "book/ReadingKeys.h"
+#include "book/RowText.h"
 #include "book/SpreadNavigation.h"
 #include "book/WheelRule.h"
 #include "window/AboutLinks.h"
@@ -35,15 +37,85 @@ TEST(SpreadNavigation, CaptionsAndPicks)
     EXPECT_EQ(spreadHolding(2632), 2631);
 }
 
-TEST(SpreadNavigation, ContentsEntryCountsLineEndsAsCharacters)
+TEST(ReadingKeys, EachKeyTurnsThePagesItsWay)
 {
-    const RubaiStore store;
-    const QString first = *store.StoreText(1);
-    EXPECT_EQ(contentsEntry(first), first.left(27) + QStringLiteral("..."));
-    // A first line shorter than 27 characters brings its CR LF and the next line's start.
-    const QString entry = contentsEntry(*store.StoreText(220));
-    EXPECT_EQ(entry.size(), 30);
-    EXPECT_TRUE(entry.contains(QStringLiteral("\r\n")));
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    const struct
+    {
+        int key;
+        Qt::KeyboardModifiers held;
+        BookKey does;
+    } cases[] = {
+        {Qt::Key_Left, none, BookKey::Previous},
+        {Qt::Key_Right, none, BookKey::Next},
+        {Qt::Key_Left, Qt::ShiftModifier, BookKey::Previous}, // Shift is not looked at
+        {Qt::Key_PageDown, none, BookKey::Next},
+        {Qt::Key_Down, Qt::KeypadModifier, BookKey::Next},
+        {Qt::Key_Space, none, BookKey::Next},
+        {Qt::Key_PageUp, none, BookKey::Previous},
+        {Qt::Key_Up, none, BookKey::Previous},
+        {Qt::Key_Space, Qt::ShiftModifier, BookKey::Previous},
+        {Qt::Key_Home, none, BookKey::First},
+        {Qt::Key_End, none, BookKey::Last},
+        {Qt::Key_Escape, none, BookKey::Minimise},
+        {Qt::Key_Menu, none, BookKey::ContextMenu},
+        // Held with Ctrl or Alt a key is a menu's shortcut, never a page turn.
+        {Qt::Key_Home, Qt::ControlModifier, BookKey::None},
+        {Qt::Key_Right, Qt::AltModifier, BookKey::None},
+        {Qt::Key_A, none, BookKey::None},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(bookKeyFor(c.key, c.held), c.does) << c.key << " " << c.held.toInt();
+}
+
+TEST(ReadingKeys, FirstAndLastStopWhereTheBookAlreadyIs)
+{
+    EXPECT_EQ(firstSpreadFrom(1), std::nullopt);
+    EXPECT_EQ(firstSpreadFrom(1201), PageNumber(1));
+    EXPECT_EQ(lastSpreadFrom(2631, 2633), std::nullopt);
+    EXPECT_EQ(lastSpreadFrom(1, 2633), PageNumber(2631));
+    // A book of an even count of rubai ends on a spread whose right page is empty.
+    EXPECT_EQ(lastSpreadFrom(1, 6), PageNumber(5));
+}
+
+TEST(ReadingKeys, TheBookReopensOnlyAtASpreadItHas)
+{
+    const struct
+    {
+        const char* remembered;
+        PageNumber opens;
+    } cases[] = {
+        {"7", 7},     {" 2631 ", 2631}, {"8", 7},  {"2632", 2631}, // an even rubai opens its spread
+        {"", 1},      {"seven", 1},     {"0", 1},  {"-5", 1},       {"2633", 1},
+        {"99999", 1}, {"7.5", 1},       {"1e3", 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(reopenedSpread(QString::fromUtf8(c.remembered), 2633), c.opens) << c.remembered;
+}
+
+TEST(RowText, TheFirstLineEndsAtEitherLineEnd)
+{
+    EXPECT_EQ(firstLine(QStringLiteral("Постой, гончар, постой!\r\nЗачем")), QStringLiteral("Постой, гончар, постой!"));
+    EXPECT_EQ(firstLine(QStringLiteral(" one\ntwo")), QStringLiteral("one"));
+    EXPECT_EQ(firstLine(QStringLiteral("alone")), QStringLiteral("alone"));
+    EXPECT_EQ(firstLine(QString()), QString());
+}
+
+TEST(RowText, TypingFindsTheContentsRow)
+{
+    const QStringList lines{QStringLiteral("«Вино запретно», — говорят"), QStringLiteral("Ещё одна строка"),
+                            QStringLiteral("вино и роза"), QStringLiteral("Kein Wein")};
+    const struct
+    {
+        const char* typed;
+        int row;
+    } cases[] = {
+        {"3", 2},  {"4", 3},    {"04", 3},   {"0", -1},   {"5", -1},     // numbers name rubai
+        {"ви", 0}, {"ВИНО И", 2}, {"еще", 1},  {"ещё", 1},  {"k", 3},     // letters, case and ё aside
+        {"роза", -1}, {"", -1}, {"  ", -1},                                // a line's start only
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(contentsRowFor(QString::fromUtf8(c.typed), lines), c.row) << c.typed;
 }
 
 TEST(WheelRule, OnlyPlainNotchesSetTheDirection)

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "book/PageFit.h"
+#include "book/SpreadFit.h"
 #include "book/VerseBreak.h"
 
 #include <gtest/gtest.h>
@@ -7,34 +7,33 @@
 namespace rubai {
 namespace {
 
-// Ten pixels a character.
-const LineMeasures measure{[](const QString& line) { return static_cast<int>(line.size()) * 10; },
-                           [](const QString& line) {
-                               QList<qreal> widths;
-                               for (qsizetype i = 0; i <= line.size(); ++i)
-                                   widths.append(static_cast<qreal>(i) * 10);
-                               return widths;
-                           }};
-
-QList<ShownLine> broken(const char* line, int width)
+// Ten pixels a character at the chosen size, in proportion at a smaller one.
+QList<qreal> startsAt(const QString& line, int percent)
 {
-    return breakVerseLine(QString::fromUtf8(line), width, measure);
+    QList<qreal> widths;
+    for (qsizetype i = 0; i <= line.size(); ++i)
+        widths.append(static_cast<qreal>(i) * percent / 10.0);
+    return widths;
+}
+
+QList<ShownLine> turned(const char* line, int width)
+{
+    const QString text = QString::fromUtf8(line);
+    return turnOver(text, startsAt(text, 100), width);
 }
 
 ShownLine first(const char* text) { return {QString::fromUtf8(text), false}; }
 ShownLine more(const char* text) { return {QString::fromUtf8(text), true}; }
 
-TEST(VerseBreak, TooWideLinesBreakNearTheMiddleAtAFittingSpace)
+TEST(VerseBreak, ALineTurnsOverOnceAtItsBestSpaceOrNotAtAll)
 {
     const struct
     {
         const char* what;
         const char* line;
         int width;
-        QList<ShownLine> shown;
+        QList<ShownLine> shown; // empty: no space will do
     } cases[] = {
-        {"fits", "Налей вина", 120, {first("Налей вина")}},
-        {"fits exactly", "Налей вина", 100, {first("Налей вина")}},
         {"middle", "Вино давно пригубили уста", 200, {first("Вино давно"), more("пригубили уста")}},
         // The most even halves would be "первый два, три" and "четыре пять шесть".
         {"comma near the middle", "первый два, три четыре пять шесть", 220,
@@ -43,20 +42,20 @@ TEST(VerseBreak, TooWideLinesBreakNearTheMiddleAtAFittingSpace)
          {first("раз, два три"), more("четыре пять шесть")}},
         {"dash stays at the line end", "Вчера был шах - и шаха не стало.", 250,
          {first("Вчера был шах -"), more("и шаха не стало.")}},
-        // "ночь и" / "сладость" is more even, but leaves "и" hanging.
-        {"one-letter word goes down", "ночь и сладость", 100, {first("ночь"), more("и сладость")}},
-        // "мир дом" / "садовник" is more even, but leaves one word to turn over alone.
+        // "ночь и" / "сладость ночи" is more even, but leaves "и" hanging.
+        {"one-letter word goes down", "ночь и сладость ночи", 150, {first("ночь"), more("и сладость ночи")}},
+        // "мир дом" / "садовник" is more even, but turns one word over alone.
         {"no lone word turns over", "мир дом садовник", 120, {first("мир"), more("дом садовник")}},
-        {"no space", "Бесконечность", 100, {first("Бесконечность")}},
-        {"no-break space holds", "раз\u00a0два", 50, {first("раз\u00a0два")}},
-        {"a run of spaces is one gap", "раз   два", 50, {first("раз"), more("два")}},
-        {"only spaces at the edges", "  Бесконечность  ", 100, {first("  Бесконечность  ")}},
-        // Neither half of the first break fits, so each breaks again.
-        {"breaks twice", "мир дом сад лес год час дым сон", 100,
-         {first("мир дом"), more("сад лес"), more("год час"), more("дым сон")}},
+        {"only a lone word could turn over", "друг, ушедших", 80, {}},
+        {"only a one-letter word could end the row", "в садовники пошёл", 110, {}},
+        {"no space", "Бесконечность", 100, {}},
+        {"no-break space holds", "раз\u00a0два три", 50, {}},
+        {"a run of spaces is one gap", "раз   два три", 70, {first("раз"), more("два три")}},
+        // Three rows would be needed: a line turns over once or not at all.
+        {"too long for two rows", "мир дом сад лес год час дым сон", 100, {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(broken(c.line, c.width), c.shown) << c.what;
+        EXPECT_EQ(turned(c.line, c.width), c.shown) << c.what;
 }
 
 TEST(VerseBreak, StoredLineEndsOfEveryKindEndALine)
@@ -75,39 +74,47 @@ TEST(VerseBreak, StoredLineEndsOfEveryKindEndALine)
         EXPECT_EQ(verseLines(c.stored), c.lines) << c.stored.toStdString();
 }
 
-TEST(VerseBreak, APageBreaksOnlyItsWideLinesAndKeepsItsEmptyOnes)
-{
-    const QString stored = QStringLiteral("Налей вина\r\nВино давно пригубили уста\r\n\r\n\r");
-    const QList<ShownLine> shown = layOutPage(stored, 200, measure);
-    EXPECT_EQ(shown, (QList<ShownLine>{first("Налей вина"), first("Вино давно"), more("пригубили уста"),
-                                       {}, {}, {}}));
-    EXPECT_EQ(joinedLines(shown), QStringLiteral("Налей вина\nВино давно\nпригубили уста\n\n\n"));
-}
+// Ten pixels a character and twenty to a row at the chosen size, in proportion at a smaller one.
+const VerseMeasures measures{
+    [](const QString& line, int percent) { return static_cast<int>(line.size()) * percent / 10; },
+    startsAt,
+    [](int rows, int percent) { return rows * 2 * percent / 10; },
+};
 
-// Ten pixels a character at the chosen size, fewer in proportion at a smaller one.
-int scaled(const QString& text, int percent) { return static_cast<int>(text.size()) * percent / 10; }
-
-TEST(PageFit, APageIsSetJustSmallEnoughDownToTheFloorAndTurnsOverAtFullSizePastIt)
+TEST(SpreadFit, BothPagesTakeOneSizeShrinkingToTheFloorThenTurningOverInTwoRowsAtMost)
 {
-    // Twenty characters to the longest line: 200 pixels at the chosen size.
-    const QString stored = QStringLiteral("Вино давно пригубили\r\nНалей вина\r\n");
+    // Twenty characters to the left page's longest line, ten to the right's.
+    const QString left = QStringLiteral("Вино давно пригубили\r\nНалей вина\r\n");
+    const QString right = QStringLiteral("Налей вина\r\n");
+    const auto rooms = [](int width, int height) { return std::array{PageRoom{width, height}, PageRoom{width, height}}; };
+    const QList<ShownLine> rightWhole{first("Налей вина"), {}};
     const struct
     {
         const char* what;
-        int width;
+        std::array<PageRoom, 2> rooms;
         int percent;
-        QList<ShownLine> lines;
+        QList<ShownLine> left;
     } cases[] = {
-        {"fits", 200, 100, {first("Вино давно пригубили"), first("Налей вина"), {}}},
-        {"a little smaller", 180, 90, {first("Вино давно пригубили"), first("Налей вина"), {}}},
-        {"at the floor", 160, 80, {first("Вино давно пригубили"), first("Налей вина"), {}}},
-        {"past the floor", 150, 100,
+        {"fits", rooms(200, 100), 100, {first("Вино давно пригубили"), first("Налей вина"), {}}},
+        // The right page would fit at full size: it takes the left page's size all the same.
+        {"a little smaller", rooms(180, 100), 90, {first("Вино давно пригубили"), first("Налей вина"), {}}},
+        {"at the floor", rooms(160, 100), 80, {first("Вино давно пригубили"), first("Налей вина"), {}}},
+        // "Вино давно" / "пригубили" would turn one word over alone.
+        {"past the floor", rooms(150, 100), 100, {first("Вино"), more("давно пригубили"), first("Налей вина"), {}}},
+        // Two rows of the long line: "давно пригубили" is the narrowest that may turn over.
+        {"smaller still in two rows", rooms(120, 100), 80,
+         {first("Вино"), more("давно пригубили"), first("Налей вина"), {}}},
+        // Three rows do not fit below the verse's room at 100 %: whole lines, smaller.
+        {"too tall to turn over", rooms(150, 40), 75, {first("Вино давно пригубили"), first("Налей вина"), {}}},
+        // Below 60 % in two rows rather than three.
+        {"far smaller in two rows", rooms(80, 100), 53,
          {first("Вино"), more("давно пригубили"), first("Налей вина"), {}}},
     };
     for (const auto& c : cases) {
-        const FittedPage page = fitPage(stored, c.width, measure, scaled);
-        EXPECT_EQ(page.percent, c.percent) << c.what;
-        EXPECT_EQ(page.lines, c.lines) << c.what;
+        const FittedSpread spread = fitSpread({left, right}, c.rooms, measures);
+        EXPECT_EQ(spread.percent, c.percent) << c.what;
+        EXPECT_EQ(spread.pages[0], c.left) << c.what;
+        EXPECT_EQ(spread.pages[1], rightWhole) << c.what;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/QtPlatform.h"
 #include "search/SearchRules.h"
 #include "support/BookFixture.h"
+#include "widgets/NumberedRows.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -238,11 +239,9 @@ TEST_F(AccessibilityTest, TheMenuKeyOpensTheContextMenuOverTheBook)
     EXPECT_EQ(unnamedControls(shown), QStringList());
 }
 
-TEST_F(AccessibilityTest, TheContentsListIsReachedWithTabAndPicksWithEnter)
+TEST_F(AccessibilityTest, TheContentsListTakesTheKeyboardAndPicksWithEnter)
 {
-    menu("OGL"); // shown where it was; the focus stays on the book
-    ASSERT_EQ(focused(), control("imgopenbook"));
-    press(Qt::Key_Tab);
+    menu("OGL"); // shown where it was, and the keyboard goes there
     ASSERT_EQ(focused(), control("lstOgl"));
     for (int step = 0; step < 5; ++step)
         press(Qt::Key_Down);
@@ -266,13 +265,13 @@ TEST_F(AccessibilityTest, SearchFromTheKeyboardFindsAndGoesToAHit)
     ASSERT_EQ(focused(), hits);
     press(Qt::Key_Down);
     const int rows = hits->model()->rowCount();
-    const std::optional<int> first = hitLineNumber(hits->currentIndex().data().toString());
-    ASSERT_TRUE(first);
+    const int first = hits->currentIndex().data(RowNumberRole).toInt();
+    ASSERT_GT(first, 0);
     book->setCurrentPage(book->eofId() - 2); // the reader is elsewhere in the book
     book->ShowSpread();
-    ASSERT_NE(book->currentPage(), spreadHolding(*first));
+    ASSERT_NE(book->currentPage(), spreadHolding(first));
     press(Qt::Key_Return); // on a hit: go there, do not search again
-    EXPECT_EQ(book->currentPage(), spreadHolding(*first));
+    EXPECT_EQ(book->currentPage(), spreadHolding(first));
     EXPECT_EQ(hits->model()->rowCount(), rows);
     EXPECT_TRUE(hits->currentIndex().isValid()); // a new search would have reset the list
     EXPECT_TRUE(dialog->isVisible());

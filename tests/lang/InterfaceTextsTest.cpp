@@ -46,7 +46,7 @@ QSet<QString> keysOf(const QString& path)
 QSet<QString> keysAskedFor()
 {
     QSet<QString> keys{QStringLiteral("general/lang"), QStringLiteral("general/authors"),
-                       QStringLiteral("general/locale")};
+                       QStringLiteral("general/locale"), QStringLiteral("general/help")};
     for (int n = 1; n <= 57; ++n)
         keys.insert(QStringLiteral("language1/l%1").arg(n));
     for (const QString& key : InterfaceTexts::keyNames())
@@ -60,9 +60,16 @@ TEST(ShippedModules, EachHoldsExactlyTheKeysTheProgramAsksFor)
     for (const QString& module : kShippedModules) {
         const QSet<QString> held = keysOf(kShipped + QLatin1Char('/') + module);
         // A key one module lacks that another has, or that the program asks for, shows here;
-        // so does a key nobody asks for (a misspelt name).
-        EXPECT_EQ(QStringList(QSet<QString>(asked).subtract(held).values()), QStringList()) << module.toStdString();
-        EXPECT_EQ(QStringList(QSet<QString>(held).subtract(asked).values()), QStringList()) << module.toStdString();
+        // so does a key nobody asks for (a misspelt name). The Russian module leaves the texts
+        // the edition carries to the edition, which says them in Russian.
+        QSet<QString> wanted = asked;
+        if (module == QStringLiteral("rus.lng"))
+            for (int id = 0; id < kUiTextCount; ++id)
+                if (InterfaceTexts::isEditionText(static_cast<UiText>(id)))
+                    wanted.remove(InterfaceTexts::sectionName().toLower() + QLatin1Char('/') +
+                                  InterfaceTexts::keyName(static_cast<UiText>(id)).toLower());
+        EXPECT_EQ(QStringList(QSet<QString>(wanted).subtract(held).values()), QStringList()) << module.toStdString();
+        EXPECT_EQ(QStringList(QSet<QString>(held).subtract(wanted).values()), QStringList()) << module.toStdString();
     }
 }
 
@@ -100,6 +107,19 @@ TEST(ShippedModules, TheRussianModuleKeepsTheProgramsOwnRussianTexts)
     }
 }
 
+TEST(ShippedModules, EachNamesAHelpOfItsOwnThatIsShipped)
+{
+    QSet<QString> helps;
+    for (const QString& module : kShippedModules) {
+        const InterfaceTexts texts(ProfileSnapshot(kShipped + QLatin1Char('/') + module));
+        EXPECT_TRUE(QFileInfo::exists(QStringLiteral(RUBAI_SHIPPED_HELP_DIR) + QLatin1Char('/') + texts.helpFileName()))
+            << module.toStdString() << ": " << texts.helpFileName().toStdString();
+        helps.insert(texts.helpFileName());
+    }
+    EXPECT_EQ(helps.size(), kShippedModules.size());
+    EXPECT_TRUE(helps.contains(QStringLiteral("vorn.txt")));
+}
+
 class InterfaceTextsTest : public ::testing::Test
 {
 protected:
@@ -129,6 +149,18 @@ TEST_F(InterfaceTextsTest, AModuleSaysWhatItHasAndTheProgramSaysTheRest)
     const InterfaceTexts old(ProfileSnapshot(module("old.lng", "[Language1]\r\nL1=x\r\n")));
     for (int n = 0; n < kUiTextCount; ++n)
         EXPECT_EQ(old.text(static_cast<UiText>(n)), InterfaceTexts::ownText(static_cast<UiText>(n)));
+}
+
+TEST_F(InterfaceTextsTest, TheEditionsTextsAndTheHelpAreTheModulesWhereItSaysThem)
+{
+    const InterfaceTexts texts(ProfileSnapshot(
+        module("b.lng", "[general]\r\nhelp= hilfe.txt \r\n[Texts]\r\nNextCaption=Weiter\r\nAboutPoet=\r\n")));
+    EXPECT_EQ(texts.text(UiText::NextCaption, QStringLiteral("Следующее")), QStringLiteral("Weiter"));
+    // Missing or empty: the edition's own text, whatever it is.
+    EXPECT_EQ(texts.text(UiText::PreviousCaption, QStringLiteral("Назад")), QStringLiteral("Назад"));
+    EXPECT_EQ(texts.text(UiText::AboutPoet, QStringLiteral("x")), QStringLiteral("x"));
+    EXPECT_EQ(texts.helpFileName(), QStringLiteral("hilfe.txt"));
+    EXPECT_EQ(InterfaceTexts().helpFileName(), QString());
 }
 
 TEST_F(InterfaceTextsTest, TheTextsComeFromTheModuleTheWindowsCaptionsComeFrom)

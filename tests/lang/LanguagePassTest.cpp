@@ -3,6 +3,7 @@
 #include "lang/InterfaceLanguage.h"
 #include "lang/LanguageAtStart.h"
 #include "lang/LanguageModule.h"
+#include "profile/SettingsFile.h"
 #include "support/BookFixture.h"
 
 #include <QComboBox>
@@ -132,9 +133,8 @@ TEST_F(LanguagePassTest, ChooserListsModulesAndAppliesTheChoiceEverywhere)
     ASSERT_GE(russian, 0);
 
     auto* apply = dialogControl<QPushButton>("frmLang", "cmdApply");
-    click(apply); // nothing chosen yet: nothing happens
-    EXPECT_FALSE(QFile::exists(settingsPath()) &&
-                 test::readBytes(settingsPath()).contains("[Interface]"));
+    click(apply); // the row of the module in use is the one chosen: it is applied again
+    EXPECT_EQ(language.languagePath(), module("eng.lng"));
 
     rows->setCurrentRow(russian);
     click(apply);
@@ -151,7 +151,9 @@ TEST_F(LanguagePassTest, ChooserListsModulesAndAppliesTheChoiceEverywhere)
     EXPECT_GE(rowOf(QStringLiteral("Нет языковых модулей - Автор модуля - Нет")), 0);
 }
 
-TEST_F(LanguagePassTest, OpeningTheChooserChoosesNothingUntilTheReaderPicksARow)
+// The row of the module in use is marked as chosen when the chooser opens, and it is: Apply
+// (here from the keyboard) takes it, and the arrow keys pick another row as a click does.
+TEST_F(LanguagePassTest, ApplyTakesTheRowMarkedAtOpeningOrTheOneTheKeysPick)
 {
     startBook();
     const QString before = language.languagePath();
@@ -162,9 +164,8 @@ TEST_F(LanguagePassTest, OpeningTheChooserChoosesNothingUntilTheReaderPicksARow)
     EXPECT_EQ(QApplication::focusWidget(), dialogControl<QPushButton>("frmLang", "cmdApply"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_EQ(language.languagePath(), before);
-    EXPECT_FALSE(test::readBytes(settingsPath()).contains("[Interface]"));
+    EXPECT_TRUE(test::readBytes(settingsPath()).contains("language=" + before.toUtf8()));
 
-    // The arrow keys pick a row as a click does.
     QTest::keyClick(rows, Qt::Key_Down);
     click(dialogControl<QPushButton>("frmLang", "cmdApply"));
     EXPECT_EQ(language.languagePath(), module(qPrintable(dialogControl<QListWidget>("frmLang", "lff")->currentItem()->text())));
@@ -217,9 +218,10 @@ TEST_F(LanguagePassTest, TheChooserOpensOnTheModuleInUse)
         EXPECT_TRUE(rows->currentItem()->isSelected());
         EXPECT_EQ(dialogControl<QListWidget>("frmLang", "lff")->item(rows->currentRow())->text(),
                   QLatin1String(c.marked));
-        // Marked is not chosen: Apply leaves the setting alone until the reader picks a row.
+        // The marked row is the selection: Apply takes it as if the reader had picked it.
         click(dialogControl<QPushButton>("frmLang", "cmdApply"));
-        EXPECT_EQ(language.languagePath(), module(c.languagePath));
+        EXPECT_EQ(language.languagePath(), module(c.marked));
+        EXPECT_EQ(SettingsFile(context.folders).readLanguage(), module(c.marked));
         dialog("frmLang")->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -2,19 +2,24 @@
 // The interface as a reader of each shipped module sees it: every window and the messages
 // the program shows speak the module's language, and nothing of another script slips in
 // beyond the book's own texts, the product's name, paths, OK and the system's own words.
+#include "book/TranslatorTable.h"
 #include "lang/InterfaceTexts.h"
 #include "lang/LanguageSwitch.h"
 #include "menu/CommandTable.h"
 #include "menu/PopupMenu.h"
 #include "menu/SidebarMenu.h"
 #include "profile/ProfileFile.h"
+#include "speech/DivinationDialog.h"
+#include "search/SearchRules.h"
 #include "support/BookFixture.h"
 #include "widgets/BalloonTip.h"
 
+#include <QTest>
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -34,11 +39,12 @@ struct ShippedModule
 void PrintTo(const ShippedModule& module, std::ostream* out) { *out << module.file; }
 
 // Words of the other script a text may hold: the product's name, the key a tip names, the
-// extension of the module files and the patterns of the file types.
+// extension of the module files, the patterns of the file types, and the Web the edition's
+// link caption names.
 QString withoutAllowedWords(QString text)
 {
     for (const char* allowed : {"Tarvil Рубаи", "Tarvil - Рубаи", "Tarvil", "ESC", "OK", "<lng>", "lng",
-                                "(*.txt)", "(*.*)"})
+                                "(*.txt)", "(*.*)", "Web"})
         text.remove(QString::fromUtf8(allowed));
     return text;
 }
@@ -148,9 +154,11 @@ TEST_P(ReaderLanguage, EveryWindowSpeaksTheModulesLanguage)
         }
     for (const char* tipped : {"LblBack", "LblNext", "LblExit"})
         seen.push_back({QLatin1String(tipped), control(tipped)->toolTip()});
+    for (const char* caption : {"LblBack", "LblNext"})
+        seen.push_back({QLatin1String(caption), text(caption)});
     book->About_Click();
     seen.push_back({QStringLiteral("title"), book->windowTitle()});
-    for (const char* own : {"lblVersion", "lblHistory"})
+    for (const char* own : {"lblVersion", "lblHistory", "lblabou", "lblZak", "lblThen", "lblWeb", "lblMail"})
         seen.push_back({QLatin1String(own), text(own)});
     book->lblOk_Click();
     book->popupMenu().BuildPopupMenu();
@@ -169,6 +177,13 @@ TEST_P(ReaderLanguage, EveryWindowSpeaksTheModulesLanguage)
             leftOut.removeAll(QStringLiteral("Label1"));
         collect(dialog, leftOut);
     }
+    // The draw's line speaks the module's language around the translator's name, which is
+    // the book's.
+    for (Seen& text : seen)
+        if (text.where == QStringLiteral("Dialog1/lblDrawn")) {
+            const int drawn = qobject_cast<DivinationDialog*>(language.forms().existing(QStringLiteral("Dialog1")))->drawnRubai();
+            text.text.remove(*store.translatorName(translatorOfRubai(drawn)));
+        }
     // The chooser names each module in the module's own language, between its own words.
     auto* modules = dialogControl<QListWidget>("frmLang", "lfff");
     ASSERT_GT(modules->count(), 0);
@@ -187,6 +202,59 @@ TEST_P(ReaderLanguage, EveryWindowSpeaksTheModulesLanguage)
                             UiText::CopyTip, UiText::AboutDescription})
         EXPECT_TRUE(shows(moduleText(id))) << InterfaceTexts::keyName(id).toStdString();
     EXPECT_TRUE(shows(balloonText(moduleText(UiText::SearchTip))));
+    // The texts the edition carries are the module's where it says them, else the edition's
+    // own, so the Russian module shows exactly what the edition holds.
+    const std::pair<UiText, int> editionTexts[] = {
+        {UiText::PreviousCaption, store_offset::Previous}, {UiText::NextCaption, store_offset::Next},
+        {UiText::AboutCredits, store_offset::Credits},     {UiText::AboutPoet, store_offset::FirstAboutText},
+        {UiText::AboutLegend, store_offset::SecondAboutText}, {UiText::WebLinkCaption, store_offset::WebLink},
+        {UiText::MailLinkCaption, store_offset::MailLink},
+    };
+    for (const auto& [id, offset] : editionTexts) {
+        const QString said = moduleText(id);
+        const QString expected = said.isEmpty() ? *store.StoreText(book->eofId() + offset) : said;
+        EXPECT_TRUE(shows(expected)) << InterfaceTexts::keyName(id).toStdString();
+        if (QLatin1String(GetParam().file) == QLatin1String("rus.lng")) {
+            EXPECT_TRUE(said.isEmpty()) << InterfaceTexts::keyName(id).toStdString();
+        }
+    }
+}
+
+TEST_P(ReaderLanguage, SavedTranscriptsCloseWithALineInTheModulesLanguage)
+{
+    // A search for a comma, which every rubai holds, saved; a range of two rubai, saved.
+    QWidget* find = language.forms().touch(QStringLiteral("frmFind"));
+    QTest::keyClicks(find->findChild<QLineEdit*>(QStringLiteral("txtFind")), QStringLiteral(","));
+    find->findChild<QAbstractButton*>(QStringLiteral("cmdFind"))->click();
+    const QString searchFile = workingFolder.filePath(QStringLiteral("search"));
+    platform.saveAnswers.push_back(searchFile);
+    find->findChild<QAbstractButton*>(QStringLiteral("cmds"))->click();
+
+    QWidget* range = language.forms().touch(QStringLiteral("Dialog"));
+    range->findChild<QLineEdit*>(QStringLiteral("n"))->setText(QStringLiteral("1"));
+    range->findChild<QLineEdit*>(QStringLiteral("p"))->setText(QStringLiteral("2"));
+    const QString rangeFile = workingFolder.filePath(QStringLiteral("range"));
+    platform.saveAnswers.push_back(rangeFile);
+    range->findChild<QAbstractButton*>(QStringLiteral("OKButton"))->click();
+
+    const auto lastLine = [](const QString& path) {
+        QFile file(path + QStringLiteral(".txt"));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        return lines.isEmpty() ? QString() : lines.constLast();
+    };
+    const QString searchLine = lastLine(searchFile);
+    const QString rangeLine = lastLine(rangeFile);
+    const int hits = BookSearch(store).find(QStringLiteral(","), false, QString()).hitCount;
+    EXPECT_EQ(searchLine, moduleText(UiText::SearchSummary).arg(QStringLiteral(","), QString::number(hits)));
+    EXPECT_EQ(rangeLine, moduleText(UiText::RangeSummary).arg(2));
+    expectOwnScript(QStringLiteral("search"), searchLine);
+    expectOwnScript(QStringLiteral("range"), rangeLine);
+    // The Russian interface writes the lines as it always has.
+    if (QLatin1String(GetParam().file) == QLatin1String("rus.lng")) {
+        EXPECT_EQ(searchLine, QStringLiteral(" Результат поиска: - , - Найдено совпадений: ") + QString::number(hits));
+        EXPECT_EQ(rangeLine, QStringLiteral("Сохранено: 2"));
+    }
 }
 
 // What sets a message off, and the text it must begin with.
@@ -216,12 +284,7 @@ TEST_P(ReaderLanguage, EveryMessageSpeaksTheModulesLanguage)
              platform.printToFile = folder + QStringLiteral("/page.pdf");
              run(Operation::Print);
          }},
-        {"help without a file", UiText::HelpNotOpened,
-         [&] {
-             platform.shellSucceeds = false;
-             run(Operation::Help);
-             platform.shellSucceeds = true;
-         }},
+        {"help without a file", UiText::HelpNotFound, [&] { run(Operation::Help); }},
         {"save over a file", UiText::ReplaceQuestion,
          [&] {
              test::writeBytes(folder + QStringLiteral("/kept.txt"), QByteArrayLiteral("x"));
@@ -266,6 +329,8 @@ TEST_P(ReaderLanguage, EveryMessageSpeaksTheModulesLanguage)
         platform.questions.clear();
         platform.saveRequests.clear();
         trigger.run();
+        // Some answers come later, from the event loop (a program that could not open a file).
+        (void)QTest::qWaitFor([&] { return !platform.messages.empty() || !platform.questions.empty(); }, 2000);
         std::vector<test::ScriptedPlatform::Message> shown = platform.messages;
         shown.insert(shown.end(), platform.questions.begin(), platform.questions.end());
         ASSERT_EQ(shown.size(), 1u);

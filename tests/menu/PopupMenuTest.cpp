@@ -3,6 +3,7 @@
 #include "menu/PopupMenu.h"
 #include "menu/Sidebar.h"
 #include "support/BookFixture.h"
+#include "support/ProgramFolder.h"
 
 #include <QActionGroup>
 #include <QPushButton>
@@ -96,8 +97,14 @@ TEST_F(PopupMenuTest, CommandsThatDoNothingAndTheOnesThatDo)
     popup().carryOut(Operation::Fonts);
     popup().carryOut(Operation::LanguageChooser);
     EXPECT_EQ(platform.modalShows, 2);
+    // Help is a window of the program, with the help of the module in use.
+    test::installShippedHelp(programFolder.path());
     popup().carryOut(Operation::Help);
-    EXPECT_EQ(platform.opened, QStringList{programPath(QStringLiteral("vorn.txt"))});
+    QWidget* help = language.forms().existing(QStringLiteral("frmHelp"));
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->windowTitle(), QStringLiteral("Help"));
+    EXPECT_TRUE(platform.opened.isEmpty());
 }
 
 TEST_F(PopupMenuTest, BothMenusRunOneTableAndGreyWhatIsNotBuilt)

@@ -100,7 +100,8 @@ TEST_F(TextSaveTest, TxtIsAlwaysAppendedAndCancelWritesNothing)
 }
 
 // The dialog cannot ask about the file really written ("poems" becomes poems.txt), so every
-// save asks before that file is replaced; No, the reader's default, writes nothing.
+// save asks before that file is replaced. No, the reader's default, opens the dialog again
+// with the name still in it, for another name or a cancel.
 TEST_F(TextSaveTest, AnExistingFileIsReplacedOnlyWhenTheReaderSaysYes)
 {
     const QString transcript = QStringLiteral("Найдено: 0");
@@ -112,18 +113,29 @@ TEST_F(TextSaveTest, AnExistingFileIsReplacedOnlyWhenTheReaderSaysYes)
     for (const auto& save : saves) {
         test::writeBytes(saved("poems.txt"), "the reader's own poems");
         platform.questions.clear();
+        const std::size_t asked = platform.saveRequests.size();
         answer(saved("poems"));
-        EXPECT_EQ(save(), SaveOutcome::Cancelled); // nothing answered: No
+        answer(saved("verses")); // No, then another name in the dialog shown again
+        EXPECT_EQ(save(), SaveOutcome::Saved);
         EXPECT_EQ(test::readBytes(saved("poems.txt")), "the reader's own poems");
+        EXPECT_TRUE(QFileInfo::exists(saved("verses.txt")));
         ASSERT_EQ(platform.questions.size(), 1u);
         EXPECT_TRUE(platform.questions[0].text.contains(saved("poems.txt")));
-        EXPECT_EQ(platform.questions[0].title, platform.saveRequests.back().title);
+        ASSERT_EQ(platform.saveRequests.size(), asked + 2);
+        EXPECT_EQ(platform.questions[0].title, platform.saveRequests[asked].title);
+        EXPECT_EQ(platform.saveRequests[asked + 1].suggestedName, saved("poems"));
+        EXPECT_EQ(platform.saveRequests[asked + 1].title, platform.saveRequests[asked].title);
+        QFile::remove(saved("verses.txt"));
+
+        answer(saved("poems")); // No, then Cancel in the dialog: nothing is written
+        EXPECT_EQ(save(), SaveOutcome::Cancelled);
+        EXPECT_EQ(test::readBytes(saved("poems.txt")), "the reader's own poems");
 
         answer(saved("poems"));
         platform.yesNoAnswers.push_back(true);
         EXPECT_EQ(save(), SaveOutcome::Saved);
         EXPECT_NE(test::readBytes(saved("poems.txt")), "the reader's own poems");
-        EXPECT_EQ(platform.questions.size(), 2u);
+        EXPECT_EQ(platform.questions.size(), 3u);
     }
     EXPECT_TRUE(platform.messages.empty());
 }

@@ -4,6 +4,7 @@
 #include "output/WordExport.h"
 #include "support/BookFixture.h"
 
+#include <QTest>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSet>
@@ -84,6 +85,7 @@ TEST_F(WordExportTest, EveryExportIsANewDocumentAndFailuresNameTheFile)
     // and that no program could open it.
     platform.shellSucceeds = false;
     const QString unopened = exportNow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !platform.messages.empty(); }));
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, QStringLiteral("The document was written:\r\n") + unopened +
                                              QStringLiteral("\r\n\r\nNo program could open it."));

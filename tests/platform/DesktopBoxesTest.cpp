@@ -3,6 +3,7 @@
 #include "book/PageEntry.h"
 #include "platform/QtPlatform.h"
 #include "platform/TitleWidth.h"
+#include "widgets/TitleStrip.h"
 #include "support/QtPrinting.h"
 
 #include <QApplication>
@@ -21,6 +22,8 @@ struct ShownBox
 {
     QString title;
     int width = -1;
+    bool fixed = false;  // its least and greatest sizes are one
+    int stripTitleRoom = -1; // the room a title strip of the program's own leaves its title
 };
 
 // Opens a box with open(), and once it is up notes its title and width and cancels it.
@@ -34,7 +37,12 @@ ShownBox measure(const std::function<void()>& open)
         if (!box || !box->isVisible())
             return; // not up yet
         watcher.stop();
-        shown = {box->windowTitle(), box->width()};
+        shown = {box->windowTitle(), box->width(), box->minimumSize() == box->maximumSize()};
+        if (wantsTitleStrip(box)) {
+            giveTitleStrip(box);
+            auto* strip = box->findChild<TitleStrip*>();
+            shown.stripTitleRoom = strip->titleRoom().width();
+        }
         box->reject();
     });
     watcher.start();
@@ -81,6 +89,12 @@ TEST(DesktopBoxes, AreAsWideAsTheirTitlesNeed)
         const ShownBox shown = measure(c.open);
         EXPECT_EQ(shown.title, c.title);
         EXPECT_GE(shown.width, widthForTitle(c.title, &owner));
+        // Of a fixed size, declared so, so that a desktop offers no maximise and a tiling one
+        // floats them; where the program draws the title bars, its strip holds the whole title.
+        EXPECT_TRUE(shown.fixed);
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        EXPECT_GE(shown.stripTitleRoom, QFontMetrics(bold).horizontalAdvance(c.title));
     }
 }
 

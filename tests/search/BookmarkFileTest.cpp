@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/BookmarkFile.h"
 #include "support/RootObeysPermissions.h"
+#include "support/SmallDisk.h"
 #include "support/TempFiles.h"
 
 #include <QDir>
@@ -154,6 +155,79 @@ TEST_F(BookmarkFileOnDisk, AWritableFileInAFolderThatIsNotIsWrittenInPlace)
     EXPECT_EQ(writeBookmarkFile(path(), items({" 5", " 7"})), std::nullopt);
     EXPECT_EQ(test::readBytes(path()), QByteArrayLiteral("\" 5\"\r\n\" 7\"\r\n"));
     EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral("qelbmark.dat")});
+}
+
+// Written in place, a write that cannot finish puts the old file back byte for byte: the
+// disk is full (the room is missing before anything is written), or it fails part-way.
+TEST_F(BookmarkFileOnDisk, AWriteInPlaceThatFailsLeavesTheOldFileByteForByte)
+{
+    const QString diskFolder = folder.filePath(QStringLiteral("disk"));
+    QDir().mkpath(diskFolder);
+    test::SmallDisk disk(diskFolder);
+    if (!disk.mount())
+        GTEST_SKIP() << "a disk of the test's own needs root and the right to mount";
+    const QString file = bookmarkFilePath(diskFolder);
+    QStringList bookmarks;
+    for (int line = 0; line < 682; ++line) // 4092 bytes: one more line needs another block
+        bookmarks.append(QStringLiteral(" 1"));
+    const QByteArray old = bookmarkFileBytes(bookmarks);
+    ASSERT_EQ(old.size(), 4092);
+    test::writeBytes(file, old);
+    disk.fill();
+    QFile::setPermissions(diskFolder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const auto unlock = qScopeGuard([&] {
+        QFile::setPermissions(diskFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
+    const test::RootObeysPermissions rights;
+    if (!rights.holds())
+        GTEST_SKIP() << "root could not set aside its right to write anywhere";
+
+    const std::optional<QString> full = writeBookmarkFile(file, bookmarks + items({" 3"}));
+    ASSERT_TRUE(full.has_value());
+    EXPECT_FALSE(full->isEmpty());
+    EXPECT_EQ(test::readBytes(file), old);
+
+    int lines = 0;
+    const auto brokenAfterTenLines = [&lines](QIODevice& device, const QByteArray& bytes) {
+        if (++lines > 10) {
+            device.write(bytes.left(3));
+            return false;
+        }
+        return device.write(bytes) == bytes.size();
+    };
+    const std::optional<QString> broken = writeBookmarkFile(file, items({" 7", " 9"}) + bookmarks, brokenAfterTenLines);
+    ASSERT_TRUE(broken.has_value());
+    EXPECT_EQ(test::readBytes(file), old);
+    EXPECT_EQ(QDir(diskFolder).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral("filler"), QStringLiteral("qelbmark.dat")}));
+}
+
+// The longest text kept as a bookmark is 64 characters; a longer one is no page number of
+// ours and is passed over, with the lines around it kept.
+TEST(BookmarkFile, TheLongestKeptBookmarkIsSixtyFourCharacters)
+{
+    const struct
+    {
+        QString text;
+        bool quoted;
+        bool kept;
+    } cases[] = {
+        {QString(64, QLatin1Char('7')), true, true},
+        {QString(65, QLatin1Char('7')), true, false},
+        {QString(64, QChar(0x0436)), true, true}, // characters are counted, not bytes
+        {QString(65, QChar(0x0436)), true, false},
+        {QString(64, QLatin1Char('x')), false, true},
+        {QString(65, QLatin1Char('x')), false, false},
+    };
+    for (const auto& c : cases) {
+        const QByteArray line = c.quoted ? '"' + c.text.toUtf8() + '"' : c.text.toUtf8();
+        QStringList expected{QStringLiteral(" 5")};
+        if (c.kept)
+            expected.append(c.text);
+        expected.append(QStringLiteral(" 9"));
+        EXPECT_EQ(bookmarksFromBytes("\" 5\"\r\n" + line + "\r\n\" 9\"\r\n"), expected)
+            << c.text.size() << (c.quoted ? " quoted" : " unquoted");
+    }
 }
 
 TEST_F(BookmarkFileOnDisk, APlaceThatCannotTakeTheFileIsReported)

@@ -2,6 +2,7 @@
 #include "menu/PopupMenu.h"
 #include "search/BookmarksDialog.h"
 #include "support/BookFixture.h"
+#include "widgets/NumberedRows.h"
 #include "widgets/Twips.h"
 
 #include <QDir>
@@ -67,8 +68,9 @@ TEST_F(BookmarksWindow, BuiltHiddenWhenFirstTouchedWithItsLayoutAndCaptions)
     EXPECT_EQ(language.forms().existing(kFrmBMarks), nullptr); // nothing built at start
     ASSERT_NE(dialog(), nullptr);
     EXPECT_FALSE(dialog()->isVisible());
-    EXPECT_EQ(dialog()->size(), QSize(twipsToPixels(3420), twipsToPixels(3855)));
-    EXPECT_EQ(list()->geometry(), twipsRect(90, 120, 1905, 3630));
+    // Wider than the buttons alone need: each row shows its rubai's first line.
+    EXPECT_EQ(dialog()->size(), QSize(twipsToPixels(6120), twipsToPixels(3855)));
+    EXPECT_EQ(list()->geometry(), twipsRect(90, 120, 4605, 3630));
     EXPECT_EQ(list()->font().family(), textFaceName());
     EXPECT_EQ(list()->font().pointSize(), 12);
     EXPECT_TRUE(list()->font().bold());
@@ -80,10 +82,10 @@ TEST_F(BookmarksWindow, BuiltHiddenWhenFirstTouchedWithItsLayoutAndCaptions)
         const char* english;
         const char* russian;
     } buttons[] = {
-        {"cmdGo", twipsRect(2160, 120, 1035, 795), "Go to", "Перейти"},
-        {"cmdAdd", twipsRect(2160, 960, 1035, 795), "Add", "Добавить"},
-        {"cmdRem", twipsRect(2160, 1800, 1035, 795), "Remove", "Удалить"},
-        {"cmdCancel", twipsRect(2160, 2760, 1035, 795), "Close", "Закрыть"},
+        {"cmdGo", twipsRect(4860, 120, 1035, 795), "Go to", "Перейти"},
+        {"cmdAdd", twipsRect(4860, 960, 1035, 795), "Add", "Добавить"},
+        {"cmdRem", twipsRect(4860, 1800, 1035, 795), "Remove", "Удалить"},
+        {"cmdCancel", twipsRect(4860, 2760, 1035, 795), "Close", "Закрыть"},
     };
     // The module of a first start, then another one: the loaded window takes each.
     EXPECT_EQ(dialog()->windowTitle(), QStringLiteral("Bookmarks"));
@@ -126,7 +128,7 @@ TEST_F(BookmarksWindow, EveryLanguageGivesOneColumnOfEqualButtonsBesideTheList)
         language.ApplyLanguage();
         menu("BMList"); // the list gives up its room as the window is shown
         const QRect first = dialogControl<QPushButton>("frmBMarks", "cmdGo")->geometry();
-        EXPECT_EQ(first.right(), twipsRect(2160, 120, 1035, 795).right());
+        EXPECT_EQ(first.right(), twipsRect(4860, 120, 1035, 795).right());
         EXPECT_GE(first.width(), twipsToPixels(1035));
         for (const char* name : names) {
             auto* button = dialogControl<QPushButton>("frmBMarks", name);
@@ -167,6 +169,13 @@ TEST_F(BookmarksWindow, AFileForFiveAndSevenListsBothAndGoesToTheirSpreads)
     start(QByteArrayLiteral("\" 5\"\r\n\" 7\"\r\n"));
     EXPECT_EQ(listed(), (QStringList{QStringLiteral(" 5"), QStringLiteral(" 7")}));
     EXPECT_EQ(selectedRow(), -1);
+    // Each row shows the number and the first line of the rubai it opens at.
+    for (int row : {0, 1}) {
+        const QModelIndex shown = list()->model()->index(row, 0);
+        const int rubai = row == 0 ? 5 : 7;
+        EXPECT_EQ(shown.data(RowNumberRole).toInt(), rubai);
+        EXPECT_EQ(shown.data(RowLineRole).toString(), store.StoreText(rubai)->section(QStringLiteral("\r\n"), 0, 0));
+    }
 
     menu("BMList");
     choose(0);
@@ -181,6 +190,11 @@ TEST_F(BookmarksWindow, AFileForFiveAndSevenListsBothAndGoesToTheirSpreads)
     QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, at);
     EXPECT_EQ(text("LblL"), QStringLiteral(" 7"));
+
+    // The file keeps its own form: the rows' lines are not stored.
+    press("cmdCancel");
+    EXPECT_TRUE(closedForGood());
+    EXPECT_EQ(fileBytes(), QByteArrayLiteral("\" 5\"\r\n\" 7\"\r\n"));
 }
 
 TEST_F(BookmarksWindow, GoNeedsANumberInsideTheBook)

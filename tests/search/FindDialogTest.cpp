@@ -7,6 +7,7 @@
 #include "support/FakeReader.h"
 #include "support/ScriptedPlatform.h"
 #include "support/TempFiles.h"
+#include "widgets/NumberedRows.h"
 #include "widgets/TextFace.h"
 #include "widgets/Tooltips.h"
 #include "widgets/Twips.h"
@@ -188,6 +189,8 @@ TEST_F(FindWindow, DoubleClickOnAHitShowsItsSpreadAndTheDialogStaysOpen)
         EXPECT_TRUE(dialog->isVisible());
     }
     EXPECT_EQ(reader.shownSpreads.size(), std::size(cases));
+    // The spread holds two rubai: the book is told which one the hit was.
+    EXPECT_EQ(reader.marked, (std::vector<int>{8, 2632, 1}));
 }
 
 TEST_F(FindWindow, DoubleClickBelowTheLastHitDoesNothing)
@@ -199,14 +202,20 @@ TEST_F(FindWindow, DoubleClickBelowTheLastHitDoesNothing)
     EXPECT_TRUE(reader.shownSpreads.empty());
 }
 
-TEST_F(FindWindow, HitLinesKeepTheirLineBreakAndShowItAsASlash)
+TEST_F(FindWindow, AHitRowShowsItsNumberAndTheLineThatHoldsTheMatch)
 {
-    search(QStringLiteral("постой"), true);
+    // Rubai 220 opens with a short line; the query stands in its second line.
+    search(QStringLiteral("ЗАЧЕМ ТЫ МНЕШЬ"));
     ASSERT_EQ(rows(), 1);
-    EXPECT_EQ(row(0), QStringLiteral(" 220 Постой, гончар, постой!\r\nЗачем..."));
-    EXPECT_EQ(
-        qobject_cast<QStyledItemDelegate*>(list()->itemDelegate())->displayText(row(0), QLocale()),
-        QStringLiteral(" 220 Постой, гончар, постой! / Зачем..."));
+    const QModelIndex first = list()->model()->index(0, 0);
+    EXPECT_EQ(first.data(RowNumberRole).toInt(), 220);
+    const QString line = first.data(RowLineRole).toString();
+    EXPECT_EQ(line, store.StoreText(220)->split(QStringLiteral("\r\n")).at(1));
+    const qsizetype at = first.data(RowMatchAtRole).toLongLong();
+    EXPECT_EQ(line.mid(at, first.data(RowMatchLengthRole).toLongLong()), QStringLiteral("Зачем ты мнёшь"));
+    EXPECT_EQ(row(0), QStringLiteral("220  ") + line);
+    // The transcript keeps every hit's whole text, as before.
+    EXPECT_TRUE(dialog->transcript().startsWith(*store.StoreText(220)));
 }
 
 TEST_F(FindWindow, SavingStaysPossibleAfterASearchWithoutHits)
@@ -252,7 +261,8 @@ TEST_F(FindWindow, ASecondSearchReplacesTheFirst)
     search(QStringLiteral("вино"), true);
     EXPECT_EQ(count(), QStringLiteral("303"));
     EXPECT_EQ(rows(), 303);
-    EXPECT_EQ(row(0), hitLine(9, *store.StoreText(9)));
+    EXPECT_EQ(list()->model()->index(0, 0).data(RowNumberRole).toInt(), 9);
+    EXPECT_TRUE(list()->model()->index(0, 0).data(RowLineRole).toString().contains(QStringLiteral("вино")));
     EXPECT_EQ(dialog->transcript().count(QStringLiteral(" Результат поиска: ")), 1);
     EXPECT_TRUE(dialog->transcript().startsWith(*store.StoreText(9)));
     EXPECT_TRUE(dialog->transcript().endsWith(

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "book/RubaiStore.h"
+#include "lang/InterfaceTexts.h"
 #include "search/RangeRules.h"
 
 #include <QLocale>
@@ -10,6 +11,8 @@
 
 namespace rubai {
 namespace {
+
+const QString kCountLine = InterfaceTexts::ownText(UiText::RangeSummary);
 
 // The tests run on a Russian desktop (see gui_test_main.cpp), as our readers do.
 TEST(RangeRules, FieldsReadNumbersByTheReadersLocale)
@@ -47,23 +50,23 @@ TEST(RangeRules, EndsAreHeldInsideTheBook)
 TEST(RangeRules, GatheringPutsTheTextsBackToBackThenTheCount)
 {
     const RubaiStore store;
-    const std::optional<RangeTranscript> pair = gatherRange(store, 5, 6);
+    const std::optional<RangeTranscript> pair = gatherRange(store, 5, 6, kCountLine);
     ASSERT_TRUE(pair.has_value());
     EXPECT_EQ(pair->count, 2);
     EXPECT_EQ(pair->text, *store.StoreText(5) + *store.StoreText(6) + QStringLiteral("Сохранено: 2"));
 
-    const std::optional<RangeTranscript> whole = gatherRange(store, 1, 2632);
+    const std::optional<RangeTranscript> whole = gatherRange(store, 1, 2632, kCountLine);
     ASSERT_TRUE(whole.has_value());
     EXPECT_EQ(whole->count, 2632);
     EXPECT_TRUE(whole->text.startsWith(*store.StoreText(1)));
     EXPECT_TRUE(whole->text.endsWith(*store.StoreText(2632) + QStringLiteral("Сохранено: 2632")));
 
     // One past the last gathers nothing and still counts; further past saves nothing.
-    const std::optional<RangeTranscript> none = gatherRange(store, 7, 6);
+    const std::optional<RangeTranscript> none = gatherRange(store, 7, 6, kCountLine);
     ASSERT_TRUE(none.has_value());
     EXPECT_EQ(none->count, 0);
     EXPECT_EQ(none->text, QStringLiteral("Сохранено: 0"));
-    EXPECT_FALSE(gatherRange(store, 10, 5).has_value());
+    EXPECT_FALSE(gatherRange(store, 10, 5, kCountLine).has_value());
 }
 
 TEST(RangeRules, ATextTheStoreCannotGiveSavesNothing)
@@ -71,8 +74,8 @@ TEST(RangeRules, ATextTheStoreCannotGiveSavesNothing)
     static constexpr std::string_view entries[] = {"one\r\n", "two\r\n", "EOF"};
     static constexpr std::string_view translators[] = {"T"};
     const RubaiStore store(entries, translators);
-    ASSERT_TRUE(gatherRange(store, 1, 3).has_value());
-    EXPECT_FALSE(gatherRange(store, 1, 5).has_value());
+    ASSERT_TRUE(gatherRange(store, 1, 3, kCountLine).has_value());
+    EXPECT_FALSE(gatherRange(store, 1, 5, kCountLine).has_value());
 }
 
 } // namespace

@@ -20,14 +20,20 @@ protected:
     QDialog* dialog() const { return qobject_cast<QDialog*>(language.forms().existing(kDialog)); }
     QLineEdit* field(const char* name) const { return dialogControl<QLineEdit>("Dialog", name); }
     QPushButton* ok() const { return dialogControl<QPushButton>("Dialog", "OKButton"); }
+    QPushButton* cancel() const { return dialogControl<QPushButton>("Dialog", "CancelButton"); }
 
     // The reader types both numbers and presses OK, the save dialog answering with path.
     void saveRange(const QString& first, const QString& last, const std::optional<QString>& path)
     {
         menu("sir");
         ASSERT_NE(dialog(), nullptr);
-        QTest::keyClicks(field("n"), first);
-        QTest::keyClicks(field("p"), last);
+        // Over the numbers of the spread on screen, which the fields open with.
+        for (const auto& [name, typed] : {std::pair{"n", first}, {"p", last}}) {
+            field(name)->selectAll();
+            QTest::keyClicks(field(name), typed);
+            if (typed.isEmpty())
+                QTest::keyClick(field(name), Qt::Key_Delete);
+        }
         platform.saveAnswers.push_back(path);
         click(ok());
     }
@@ -46,7 +52,7 @@ protected:
     }
 };
 
-TEST_F(RangeWindow, OpensModalWithEmptyFieldsAndTheFocusOnOk)
+TEST_F(RangeWindow, OpensModalWithTheSpreadOnScreenAndTheFocusOnOk)
 {
     EXPECT_EQ(dialog(), nullptr); // built at its first showing
     menu("sir");
@@ -60,15 +66,17 @@ TEST_F(RangeWindow, OpensModalWithEmptyFieldsAndTheFocusOnOk)
     QTest::keyClick(field("n"), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), field("p"));
     QTest::keyClick(field("p"), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), cancel());
+    QTest::keyClick(cancel(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), ok());
-    EXPECT_TRUE(field("n")->text().isEmpty());
-    EXPECT_TRUE(field("p")->text().isEmpty());
+    EXPECT_EQ(field("n")->text(), QStringLiteral("1"));
+    EXPECT_EQ(field("p")->text(), QStringLiteral("2"));
     EXPECT_EQ(dialogControl<QLabel>("Dialog", "lblStat")->text(), QStringLiteral("0"));
     EXPECT_EQ(dialog()->windowTitle(), caption("sir")); // the same text as the menu item
     EXPECT_EQ(dialog()->windowTitle(), QStringLiteral("Save a range..."));
     EXPECT_EQ(dialogControl<QLabel>("Dialog", "Label1")->text(), QStringLiteral("From"));
     EXPECT_EQ(dialogControl<QLabel>("Dialog", "Label2")->text(), QStringLiteral("to"));
-    EXPECT_EQ(dialog()->size(), QSize(twipsToPixels(4740), twipsToPixels(615)));
+    EXPECT_EQ(dialog()->size(), QSize(twipsToPixels(6060), twipsToPixels(615)));
     EXPECT_EQ(field("n")->geometry(), twipsRect(720, 120, 975, 420));
     EXPECT_EQ(field("p")->geometry(), twipsRect(2400, 120, 975, 420));
     EXPECT_EQ(ok()->geometry(), twipsRect(3480, 120, 1215, 375));
@@ -76,11 +84,31 @@ TEST_F(RangeWindow, OpensModalWithEmptyFieldsAndTheFocusOnOk)
     EXPECT_DOUBLE_EQ(field("n")->font().pointSizeF(), 14.25);
     EXPECT_TRUE(field("n")->font().bold());
     EXPECT_EQ(ok()->text(), QStringLiteral("OK"));
+    EXPECT_EQ(cancel()->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(cancel()->geometry(), twipsRect(4785, 120, 1215, 375));
+}
+
+TEST_F(RangeWindow, OkAloneSavesTheSpreadOnScreenAndCancelSavesNothing)
+{
+    pick(1742);
+    menu("sir");
+    EXPECT_EQ(field("n")->text(), QStringLiteral("1741"));
+    EXPECT_EQ(field("p")->text(), QStringLiteral("1742"));
+    click(cancel());
+    EXPECT_TRUE(closedForGood());
+    EXPECT_TRUE(platform.saveRequests.empty());
+
+    menu("sir");
+    platform.saveAnswers.push_back(saved(QStringLiteral("spread")));
+    click(ok());
+    EXPECT_TRUE(closedForGood());
+    EXPECT_EQ(test::readBytes(saved(QStringLiteral("spread.txt"))), // the English module's count line
+              (texts(1741, 1742) + QStringLiteral("Saved: 2\r\n")).toUtf8());
 }
 
 TEST_F(RangeWindow, SavesTheRangeAsTheReaderTypedItAndClosesEveryTime)
 {
-    const QString count = QStringLiteral("Сохранено: ");
+    const QString count = QStringLiteral("Saved: "); // the English module's count line
     const struct
     {
         const char* first;
@@ -134,7 +162,7 @@ TEST_F(RangeWindow, OpensFromTheContextMenuAndEnterSaves)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_TRUE(closedForGood());
     EXPECT_EQ(test::readBytes(saved(QStringLiteral("typed.txt"))),
-              (texts(5, 6) + QStringLiteral("Сохранено: 2\r\n")).toUtf8());
+              (texts(5, 6) + QStringLiteral("Saved: 2\r\n")).toUtf8());
 }
 
 TEST_F(RangeWindow, ACancelledSaveWritesNothingAndAFailedOneIsReported)
@@ -160,9 +188,9 @@ TEST_F(RangeWindow, TheCloseControlSavesNothing)
     dialog()->close();
     EXPECT_TRUE(closedForGood());
     EXPECT_TRUE(platform.saveRequests.empty());
-    // The next opening starts empty.
+    // The next opening starts afresh, from the spread on screen.
     menu("sir");
-    EXPECT_TRUE(field("n")->text().isEmpty());
+    EXPECT_EQ(field("n")->text(), QStringLiteral("1"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "search/SearchRules.h"
 
 #include "book/RubaiStore.h"
+#include "lang/InterfaceTexts.h"
 
 #include <QRegularExpression>
 
@@ -14,6 +15,9 @@
 namespace rubai {
 namespace {
 
+// The Russian summary line the program writes where the module does not say it.
+const QString kSummary = InterfaceTexts::ownText(UiText::SearchSummary);
+
 constexpr int kRubaiCount = 2632;
 
 class BookSearchTest : public ::testing::Test
@@ -25,8 +29,8 @@ protected:
     static std::vector<int> numbers(const SearchOutcome& outcome)
     {
         std::vector<int> found;
-        for (const QString& line : outcome.lines)
-            found.push_back(hitLineNumber(line).value_or(-1));
+        for (const NumberedRow& row : outcome.rows)
+            found.push_back(row.number);
         return found;
     }
 
@@ -54,12 +58,12 @@ protected:
 
 TEST_F(BookSearchTest, OneBlankFindsEveryRubaiAndTranscribesThemAllInOrder)
 {
-    const SearchOutcome outcome = search.find(QStringLiteral(" "), false);
+    const SearchOutcome outcome = search.find(QStringLiteral(" "), false, kSummary);
     ASSERT_EQ(outcome.hitCount, kRubaiCount);
-    ASSERT_EQ(outcome.lines.size(), kRubaiCount);
+    ASSERT_EQ(outcome.rows.size(), std::size_t(kRubaiCount));
     QString transcript;
     for (int rubai = 1; rubai <= kRubaiCount; ++rubai) {
-        EXPECT_EQ(outcome.lines[rubai - 1], hitLine(rubai, text(rubai)));
+        EXPECT_EQ(outcome.rows[std::size_t(rubai) - 1].number, rubai);
         transcript += text(rubai);
     }
     // The summary follows the last text's own empty line directly.
@@ -67,17 +71,32 @@ TEST_F(BookSearchTest, OneBlankFindsEveryRubaiAndTranscribesThemAllInOrder)
     EXPECT_EQ(outcome.transcript, transcript);
 }
 
-TEST_F(BookSearchTest, HitLineIsNumberAndThirtyCharactersAsStored)
+TEST(HitRow, ShowsTheFirstLineThatHoldsTheMatchAndWhereItStands)
 {
-    const QString first = text(1);
-    EXPECT_EQ(hitLine(1, first), QStringLiteral(" 1 ") + first.left(30) + QStringLiteral("..."));
-    // A first line shorter than 30 characters brings its line break and the next line's start.
-    EXPECT_EQ(hitLine(220, text(220)), QStringLiteral(" 220 Постой, гончар, постой!\r\nЗачем..."));
-    EXPECT_EQ(hitLine(7, QStringLiteral("abc")), QStringLiteral(" 7 abc..."));
-    // On screen each line break is a slash between blanks; the stored line keeps it.
-    EXPECT_EQ(hitLineOnScreen(hitLine(220, text(220))),
-              QStringLiteral(" 220 Постой, гончар, постой! / Зачем..."));
-    EXPECT_EQ(hitLineOnScreen(QStringLiteral(" 5 a\rb\nc")), QStringLiteral(" 5 a / b / c"));
+    const QString text = QStringLiteral("Постой, гончар, постой!\r\nЗачем ты мнёшь её рукой?\r\nВедь эта глина\r\n\r\n");
+    const struct
+    {
+        const char* query;
+        bool matchCase;
+        const char* line;
+        qsizetype at; // -1: nothing marked
+    } cases[] = {
+        {"гончар", false, "Постой, гончар, постой!", 8},
+        {"ПОСТОЙ", false, "Постой, гончар, постой!", 0},  // the first match in the line
+        {"постой", true, "Постой, гончар, постой!", 16}, // with match case, the same case only
+        {"мнешь ЕЁ", false, "Зачем ты мнёшь её рукой?", 9},
+        {"глина", false, "Ведь эта глина", 9},
+        {"нет нигде", false, "Постой, гончар, постой!", -1}, // no line holds it: the first, unmarked
+    };
+    for (const auto& c : cases) {
+        const NumberedRow row = hitRow(220, text, QString::fromUtf8(c.query), c.matchCase);
+        EXPECT_EQ(row.number, 220);
+        EXPECT_EQ(row.line, QString::fromUtf8(c.line)) << c.query;
+        EXPECT_EQ(row.match.at, c.at) << c.query;
+        if (c.at >= 0) {
+            EXPECT_EQ(row.match.length, QString::fromUtf8(c.query).size()) << c.query;
+        }
+    }
 }
 
 TEST_F(BookSearchTest, CaseAndTheLetterYo)
@@ -120,7 +139,7 @@ TEST_F(BookSearchTest, CaseAndTheLetterYo)
     };
     for (const auto& c : cases) {
         const QString query = QString::fromUtf8(c.query);
-        const SearchOutcome outcome = search.find(query, c.matchCase);
+        const SearchOutcome outcome = search.find(query, c.matchCase, kSummary);
         const std::vector<int> found = numbers(outcome);
         SCOPED_TRACE(testing::Message() << c.query << (c.matchCase ? " (match case)" : ""));
         if (c.hits >= 0) {
@@ -168,7 +187,7 @@ TEST_F(BookSearchTest, FindsWhatAPlainSubstringTestFindsWhateverTheQueryLooksLik
             for (int rubai = 1; rubai <= kRubaiCount; ++rubai)
                 if ((matchCase ? text(rubai) : lowered[rubai - 1]).contains(wanted))
                     expected.push_back(rubai);
-            EXPECT_EQ(numbers(search.find(query, matchCase)), expected)
+            EXPECT_EQ(numbers(search.find(query, matchCase, kSummary)), expected)
                 << query.toStdString() << (matchCase ? " (match case)" : "");
         }
     }
@@ -176,18 +195,18 @@ TEST_F(BookSearchTest, FindsWhatAPlainSubstringTestFindsWhateverTheQueryLooksLik
 
 TEST_F(BookSearchTest, NoHitLeavesTheSummaryAlone)
 {
-    const SearchOutcome outcome = search.find(QStringLiteral("xyz"), false);
+    const SearchOutcome outcome = search.find(QStringLiteral("xyz"), false, kSummary);
     EXPECT_EQ(outcome.hitCount, 0);
-    EXPECT_TRUE(outcome.lines.isEmpty());
+    EXPECT_TRUE(outcome.rows.empty());
     EXPECT_EQ(outcome.transcript,
               QStringLiteral(" Результат поиска: - xyz - Найдено совпадений: 0"));
 }
 
 TEST_F(BookSearchTest, EmptyQueryFindsNothingAndLeavesNoTranscript)
 {
-    const SearchOutcome outcome = search.find(QString(), false);
+    const SearchOutcome outcome = search.find(QString(), false, kSummary);
     EXPECT_EQ(outcome.hitCount, 0);
-    EXPECT_TRUE(outcome.lines.isEmpty());
+    EXPECT_TRUE(outcome.rows.empty());
     EXPECT_TRUE(outcome.transcript.isEmpty());
 }
 
@@ -195,33 +214,16 @@ TEST_F(BookSearchTest, SearchesInARowAreIndependentWhicheverModeCameFirst)
 {
     // The kept lower-case texts are made at the first search without match case; a search
     // with it before must not leave anything behind for the next one.
-    const SearchOutcome blank = search.find(QStringLiteral(" "), true);
-    const SearchOutcome upper = search.find(QStringLiteral("КУВШИН"), false);
-    const SearchOutcome none = search.find(QStringLiteral("xyz"), true);
+    const SearchOutcome blank = search.find(QStringLiteral(" "), true, kSummary);
+    const SearchOutcome upper = search.find(QStringLiteral("КУВШИН"), false, kSummary);
+    const SearchOutcome none = search.find(QStringLiteral("xyz"), true, kSummary);
     EXPECT_EQ(blank.hitCount, kRubaiCount);
     EXPECT_EQ(numbers(upper), expectedHits(QStringLiteral("кувшин"), false));
     EXPECT_EQ(upper.transcript.count(QStringLiteral(" Результат поиска: ")), 1);
     EXPECT_EQ(none.transcript, QStringLiteral(" Результат поиска: - xyz - Найдено совпадений: 0"));
 
     const BookSearch fresh(store);
-    EXPECT_EQ(fresh.find(QStringLiteral("КУВШИН"), false).transcript, upper.transcript);
-}
-
-TEST(HitLineNumber, ReadsTheDigitsAfterTheLeadingBlank)
-{
-    const struct
-    {
-        const char* line;
-        std::optional<int> number;
-    } cases[] = {
-        {" 8 Султан...", 8},       {" 2632 Проходит...", 2632},
-        {" 12 3 окна...", 12}, // the text's own digits are not part of the number
-        {" 2632", 2632},           {"8 Султан", std::nullopt},
-        {" Султан", std::nullopt}, {"", std::nullopt},
-        {" ", std::nullopt},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(hitLineNumber(QString::fromUtf8(c.line)), c.number) << c.line;
+    EXPECT_EQ(fresh.find(QStringLiteral("КУВШИН"), false, kSummary).transcript, upper.transcript);
 }
 
 // A small book where Latin letters and a capital whose lower case is two characters long
@@ -234,8 +236,8 @@ TEST(BookSearchRules, LatinLettersAndLengthChangingCapitals)
     const BookSearch search(store);
     const auto found = [&](const char* query) {
         std::vector<int> numbers;
-        for (const QString& line : search.find(QString::fromUtf8(query), false).lines)
-            numbers.push_back(*hitLineNumber(line));
+        for (const NumberedRow& row : search.find(QString::fromUtf8(query), false, kSummary).rows)
+            numbers.push_back(row.number);
         return numbers;
     };
     EXPECT_EQ(found("alpha BETA"), std::vector<int>{1});
@@ -251,7 +253,7 @@ TEST(BookSearchRules, BookEndingWithoutItsMarkerEndsTheSearchWithoutSummary)
 {
     static constexpr std::array<std::string_view, 2> entries = {"one\r\n\r\n", "two one\r\n\r\n"};
     const RubaiStore store(entries, {});
-    const SearchOutcome outcome = BookSearch(store).find(QStringLiteral("one"), false);
+    const SearchOutcome outcome = BookSearch(store).find(QStringLiteral("one"), false, kSummary);
     EXPECT_EQ(outcome.hitCount, 2);
     EXPECT_EQ(outcome.transcript, QStringLiteral("one\r\n\r\ntwo one\r\n\r\n"));
 }

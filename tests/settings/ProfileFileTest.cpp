@@ -250,7 +250,9 @@ TEST_F(ProfileFileTest, WriteToAnUnwritableFolderReportsFailure)
                      .write(QStringLiteral("g"), QStringLiteral("k"), QStringLiteral("v")));
 }
 
-TEST_F(ProfileFileTest, AWritableFileInAFolderThatIsNotIsWrittenInPlace)
+// The settings are replaced whole or not at all: a writable file in a folder that takes no new
+// file is left as it was, and the write says it failed.
+TEST_F(ProfileFileTest, AWritableFileInAFolderThatIsNotIsLeftAsItWas)
 {
     writeBytes(path(), "[g]\r\nk=old\r\n");
     QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
@@ -260,8 +262,8 @@ TEST_F(ProfileFileTest, AWritableFileInAFolderThatIsNotIsWrittenInPlace)
     const test::RootObeysPermissions rights;
     if (!rights.holds())
         GTEST_SKIP() << "root could not set aside its right to write anywhere";
-    EXPECT_TRUE(ProfileFile(path()).write(QStringLiteral("g"), QStringLiteral("k"), QStringLiteral("new")));
-    EXPECT_EQ(readBytes(path()), "[g]\r\nk=new\r\n");
+    EXPECT_FALSE(ProfileFile(path()).write(QStringLiteral("g"), QStringLiteral("k"), QStringLiteral("new")));
+    EXPECT_EQ(readBytes(path()), "[g]\r\nk=old\r\n");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("profile.ini")});
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "speech/DivinationDialog.h"
 
+#include "book/TranslatorTable.h"
+
 #include "lang/LanguageModule.h"
 #include "menu/CommandTable.h"
 #include "speech/SoundCheck.h"
@@ -110,7 +112,7 @@ TEST_F(DivinationTest, ShownItListsTheEnginesRussianFirstAndTheBarsTakeTheirRang
     auto* engines = part<QComboBox>("lstEngine");
     EXPECT_EQ(engines->count(), SpeechEngine::shared().voices().size());
     EXPECT_EQ(engines->currentIndex(), 0);
-    EXPECT_EQ(engines->currentText(), QStringLiteral("Russian"));
+    EXPECT_EQ(engines->currentText(), QStringLiteral("Русский")); // named in its own language
     // espeak-ng's ranges, the bars at its ordinary voice.
     auto* pitch = part<QScrollBar>("hscPitch");
     auto* speed = part<QScrollBar>("hscSpeed");
@@ -187,21 +189,81 @@ TEST_F(DivinationTest, ANameWithSpacesAroundItRecordsToTheTrimmedName)
     EXPECT_EQ(filesMade(), QStringList{QStringLiteral("17.wav")});
     test::expectWaveHeaderMatches(workingFolder.filePath(QStringLiteral("17.wav")), 22050);
     EXPECT_EQ(outcome.reading.text, *store.StoreText(17));
-    EXPECT_TRUE(platform.messages.empty());
+    // The reader typed a bare name: they are told which folder it went to.
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, QStringLiteral("Recorded to the file:\r\n") +
+                                             QDir::toNativeSeparators(workingFolder.filePath(QStringLiteral("17.wav"))));
+    EXPECT_EQ(platform.messages[0].icon, MessageIcon::Information);
 }
 
+// Without a sound device the reader is told so, once in the run, not at every reading.
 TEST_F(DivinationTest, AnEmptyOrBlankNameSpeaksAloud)
 {
     open();
+    int silent = 0;
     for (const char* name : {"", "   "}) {
         SCOPED_TRACE('"' + std::string(name) + '"');
         record(QLatin1String(name));
         const ReadingOutcome outcome = read();
         EXPECT_TRUE(outcome.reading.file.isEmpty());
         EXPECT_TRUE(outcome.end == End::Spoken || outcome.end == End::NoSound) << int(outcome.end);
+        silent += outcome.end == End::NoSound ? 1 : 0;
     }
     EXPECT_TRUE(filesMade().isEmpty());
+    ASSERT_EQ(platform.messages.size(), silent > 0 ? 1u : 0u);
+    if (silent > 0) {
+        EXPECT_TRUE(platform.messages[0].text.startsWith(QStringLiteral("No sound device was found")));
+    }
+    EXPECT_EQ(part<QPushButton>("sp")->text(), english("L56"));
+}
+
+TEST_F(DivinationTest, TheDrawSaysItsNumberAndTranslator)
+{
+    open()->showDrawnRubai(17);
+    const QString said = part<QLabel>("lblDrawn")->text();
+    EXPECT_EQ(said, QStringLiteral("Rubai 17 — translated by ") + translator(translatorOfRubai(17)));
+    dialog()->showDrawnRubai(2632);
+    EXPECT_TRUE(part<QLabel>("lblDrawn")->text().contains(translator(translatorOfRubai(2632))));
+    EXPECT_TRUE(part<QLabel>("lblDrawn")->text().startsWith(QStringLiteral("Rubai 2632 ")));
+}
+
+// While a reading runs, Read says Stop, and stops it; then it says Read again.
+TEST_F(DivinationTest, StopEndsAReading)
+{
+    open();
+    QString many;
+    for (int rubai = 1; rubai <= 200; ++rubai)
+        many += *store.StoreText(rubai);
+    part<QLabel>("Label1")->setText(many);
+    record(QStringLiteral("long.wav"));
+    auto* button = part<QPushButton>("sp");
+    click(button);
+    EXPECT_EQ(button->text(), QStringLiteral("Stop"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return test::bytesBeingWritten(workingFolder.path()) > 100000; }, 30000));
+    const std::size_t before = outcomes.size();
+    click(button);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcomes.size() > before; }, 30000));
+    EXPECT_EQ(outcomes.back().end, End::Stopped);
+    EXPECT_EQ(button->text(), english("L56"));
+    EXPECT_TRUE(filesMade().isEmpty());
     EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(DivinationTest, TheArrowKeysMoveTheBars)
+{
+    open();
+    for (const char* name : {"hscPitch", "hscSpeed"}) {
+        SCOPED_TRACE(name);
+        auto* bar = part<QScrollBar>(name);
+        EXPECT_NE(bar->focusPolicy() & Qt::TabFocus, 0);
+        const int start = bar->value();
+        bar->setFocus();
+        QTest::keyClick(bar, Qt::Key_Right);
+        QTest::keyClick(bar, Qt::Key_Right);
+        EXPECT_EQ(bar->value(), start + 2);
+        QTest::keyClick(bar, Qt::Key_Left);
+        EXPECT_EQ(bar->value(), start + 1);
+    }
 }
 
 TEST_F(DivinationTest, SwitchingBackToSpeakingSpeaksAloud)
@@ -361,6 +423,37 @@ TEST_F(DivinationTest, ClosingTheWindowMidRecordingKeepsTheEarlierFile)
     EXPECT_EQ(ended->end, End::Stopped);
     EXPECT_EQ(test::readBytes(path), earlier);
     EXPECT_EQ(filesMade(), QStringList{QStringLiteral("17.wav")});
+}
+
+// The program owns its engine beside its other objects, so that it is stopped before the
+// program ends on every desktop; the window reads with that engine, not one of its own.
+class ProgramSpeechEngine : public test::BookFixture
+{
+protected:
+    void SetUp() override
+    {
+        test::installShippedModules(programFolder.path());
+        context.speech = engine.get();
+        startBook();
+    }
+    void TearDown() override
+    {
+        book.reset(); // the book goes first, then the engine, as at the program's end
+        engine.reset();
+    }
+    std::unique_ptr<SpeechEngine> engine = std::make_unique<SpeechEngine>();
+};
+
+TEST_F(ProgramSpeechEngine, TheDivinationWindowReadsWithTheEngineTheProgramOwns)
+{
+    int finishedHere = 0;
+    QObject::connect(engine.get(), &SpeechEngine::finished, engine.get(),
+                     [&finishedHere](quint64, const ReadingOutcome&) { ++finishedHere; });
+    book->commands().run(Operation::Divination);
+    auto* read = dialogControl<QPushButton>("Dialog1", "sp");
+    ASSERT_NE(read, nullptr);
+    click(read);
+    EXPECT_TRUE(QTest::qWaitFor([&finishedHere] { return finishedHere > 0; }, 60000));
 }
 
 } // namespace

@@ -146,5 +146,33 @@ TEST(Voices, TheRussianVoiceComesFirstAndTheRestKeepTheEnginesOrder)
         EXPECT_EQ(voicesForTheBook(listed), ordered);
 }
 
+TEST(VoiceOrder, EachVoiceIsNamedInItsOwnLanguage)
+{
+    // Named as the voice's speakers name their language, so a Russian reader sees "Русский";
+    // a language of several countries names the country, a variant keeps the engine's name for
+    // it, and a language the locale data does not know keeps the engine's name.
+    const struct
+    {
+        const char* language;
+        const char* engineName;
+        const char* shown;
+    } cases[] = {
+        {"ru", "Russian", "Русский"},
+        {"de", "German", "Deutsch"},
+        {"uk", "Ukrainian", "Українська"},
+        {"en-gb", "English (Great Britain)", "British English"},
+        {"fr-be", "French (Belgium)", "Français (Belgique)"},
+        {"es-419", "Spanish (Latin America)", "Español latinoamericano"},
+        {"en-gb-x-rp", "English (Received Pronunciation)", "English (Received Pronunciation)"},
+        {"en-us-nyc", "English (America, New York City)", "English (America, New York City)"},
+        {"qqq", "Made up", "Made up"},
+        {"", "Nameless", "Nameless"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(voiceName({QString::fromUtf8(c.engineName), QLatin1String(c.language), QString()}),
+                  QString::fromUtf8(c.shown))
+            << c.language;
+}
+
 } // namespace
 } // namespace rubai

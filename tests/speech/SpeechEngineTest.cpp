@@ -64,7 +64,7 @@ protected:
 TEST_F(SpeechEngineTest, TheRussianVoiceLeadsTheEngineList)
 {
     ASSERT_GT(service.engineCount(), 1);
-    EXPECT_EQ(service.engineName(1), QStringLiteral("Russian"));
+    EXPECT_EQ(service.engineName(1), QStringLiteral("Русский"));
     EXPECT_EQ(engine.voices().constFirst().language, QStringLiteral("ru"));
     EXPECT_EQ(service.engineName(0), std::nullopt);
     EXPECT_EQ(service.engineName(service.engineCount() + 1), std::nullopt);

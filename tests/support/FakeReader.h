@@ -23,6 +23,7 @@ public:
     QString leftText;
     QString rightText;
     int endMarker = 2633;
+    std::vector<int> marked; // the rubai pointed out, in order
 
     PageNumber currentPage() const override { return page; }
     void setCurrentPage(PageNumber to) override { page = to; }
@@ -33,6 +34,7 @@ public:
     QString leftPageText() const override { return leftText; }
     QString rightPageText() const override { return rightText; }
     int eofId() const override { return endMarker; }
+    void markRubai(int rubai) override { marked.push_back(rubai); }
 
     ReaderLook shownLook = designedLook();
     const ReaderLook& look() const override { return shownLook; }

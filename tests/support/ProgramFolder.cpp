@@ -8,6 +8,15 @@ namespace rubai::test {
 
 QString shippedModulesFolder() { return QStringLiteral(RUBAI_SHIPPED_MODULES_DIR); }
 
+QString shippedHelpFolder() { return QStringLiteral(RUBAI_SHIPPED_HELP_DIR); }
+
+void installShippedHelp(const QString& programFolder)
+{
+    const QDir source(shippedHelpFolder());
+    for (const QString& name : source.entryList({QStringLiteral("*.txt")}, QDir::Files))
+        QFile::copy(source.filePath(name), programFolder + QLatin1Char('/') + name);
+}
+
 void installShippedModules(const QString& programFolder)
 {
     const QDir source(shippedModulesFolder());

@@ -12,4 +12,8 @@ void installShippedModules(const QString& programFolder);
 // The folder the shipped modules come from.
 QString shippedModulesFolder();
 
+// Copies the shipped help texts beside the program, as a built program has them.
+void installShippedHelp(const QString& programFolder);
+QString shippedHelpFolder();
+
 } // namespace rubai::test

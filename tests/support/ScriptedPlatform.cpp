@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/ScriptedPlatform.h"
 
+#include <QTimer>
+
 #include <QApplication>
 #include <QDialog>
 #include <QPrinter>
@@ -86,10 +88,11 @@ bool ScriptedPlatform::choosePrinter(QWidget*, QPrinter& printer)
     return confirmed;
 }
 
-bool ScriptedPlatform::openExternal(const QString& target)
+void ScriptedPlatform::openExternal(const QString& target, QObject* context, std::function<void()> failed)
 {
     opened.append(target);
-    return shellSucceeds;
+    if (!shellSucceeds)
+        QTimer::singleShot(0, context, std::move(failed));
 }
 
 bool ScriptedPlatform::startProgram(const QString& program, const QStringList& arguments,

@@ -71,7 +71,8 @@ public:
     std::optional<QString> saveFileName(QWidget* parent, const SaveFileRequest& request) override;
     std::optional<RgbColor> pickColor(QWidget* parent, RgbColor initial) override;
     bool choosePrinter(QWidget* parent, QPrinter& printer) override;
-    bool openExternal(const QString& target) override;
+    // Fails as the desktop does: later, from the event loop, once the opener has ended.
+    void openExternal(const QString& target, QObject* context, std::function<void()> failed) override;
     bool startProgram(const QString& program, const QStringList& arguments,
                       const QString& workingFolder) override;
     void setClipboardText(const QString& text) override;

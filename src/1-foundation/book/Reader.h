@@ -38,6 +38,9 @@ public:
     virtual const ReaderLook& look() const = 0;
     virtual void setLook(const ReaderLook& look) = 0;
 
+    // Points out for a moment which page of the spread on screen holds rubai (a search hit).
+    virtual void markRubai(int rubai) = 0;
+
     // The id of the book's end marker: the last rubai is EofId - 1.
     virtual int eofId() const = 0;
 

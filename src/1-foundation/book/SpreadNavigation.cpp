@@ -37,9 +37,4 @@ PageNumber spreadHolding(int rubai)
     return static_cast<PageNumber>(rubai % 2 == 0 ? rubai - 1 : rubai);
 }
 
-QString contentsEntry(const QString& rubaiText)
-{
-    return rubaiText.left(kContentsEntryLength) + QStringLiteral("...");
-}
-
 } // namespace rubai

@@ -33,8 +33,4 @@ std::optional<PageNumber> nextSpread(PageNumber current, int eofId);
 // The left page of the spread that holds the rubai: an even number is lowered by one.
 PageNumber spreadHolding(int rubai);
 
-// The contents list entry of a rubai: its first 27 characters as stored, then "...".
-inline constexpr int kContentsEntryLength = 27;
-QString contentsEntry(const QString& rubaiText);
-
 } // namespace rubai

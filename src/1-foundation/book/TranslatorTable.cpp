@@ -62,4 +62,12 @@ TranslatorPair translatorsForSpread(int leftPage)
     return {}; // unreachable: the first two rules cover every number
 }
 
+int translatorOfRubai(int rubai)
+{
+    // The rubai's page of the spread that holds it: the left one for an odd number.
+    const int left = rubai % 2 == 0 ? rubai - 1 : rubai;
+    const TranslatorPair pair = translatorsForSpread(left);
+    return rubai == left ? pair.left : pair.right;
+}
+
 } // namespace rubai

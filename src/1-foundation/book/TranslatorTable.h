@@ -33,4 +33,7 @@ struct TranslatorPair
 // rules cover every number, so there is always an answer.
 TranslatorPair translatorsForSpread(int leftPage);
 
+// The translator number of one rubai, as its page of the spread names it.
+int translatorOfRubai(int rubai);
+
 } // namespace rubai

@@ -39,73 +39,12 @@ struct Break
 {
     qsizetype headEnd;   // where the gap begins
     qsizetype tailStart; // where the next word begins
-    qreal widest; // the wider of the two halves
-    bool fits;
-    bool loneWordTurnsOver;
-    bool afterOneLetter;
+    qreal widest;        // the wider of the two rows
     bool pauseNearMiddle;
 
-    // Smaller is better: halves that fit first, then more than one word carried over, then a
-    // proper place, then a pause near the middle, then the most even halves.
-    auto rank() const { return std::tuple(!fits, loneWordTurnsOver, afterOneLetter, !pauseNearMiddle, widest); }
+    // Smaller is better: a pause near the middle, then the most even rows.
+    auto rank() const { return std::tuple(!pauseNearMiddle, widest); }
 };
-
-// Sets the characters [from, to) of a line, whose prefix widths are x.
-void breakRange(const QString& line, const QList<qreal>& x, qsizetype from, qsizetype to, bool continuation,
-                int width, QList<ShownLine>& out)
-{
-    const qreal whole = x.at(to) - x.at(from);
-    if (whole <= width) {
-        out.append({line.mid(from, to - from), continuation});
-        return;
-    }
-
-    std::optional<Break> best;
-    const QStringView piece = QStringView(line).mid(from, to - from);
-    const qsizetype firstWord = from + (std::find_if_not(piece.begin(), piece.end(), isGap) - piece.begin());
-    for (qsizetype i = firstWord; i < to; ++i) {
-        if (!isGap(line.at(i)))
-            continue;
-        qsizetype next = i;
-        while (next < to && isGap(line.at(next)))
-            ++next;
-        if (next == to)
-            break; // only spaces after it
-        const QStringView head = QStringView(line).mid(from, i - from);
-        const qreal headWidth = x.at(i) - x.at(from);
-        const qreal tailWidth = x.at(to) - x.at(next);
-        // Near enough: within the middle half. A pause a little off centre still reads
-        // better than an even break that parts words the pause would keep together.
-        const bool nearMiddle = 4 * headWidth >= whole && 4 * headWidth <= 3 * whole;
-        const Break candidate{i,
-                              next,
-                              std::max(headWidth, tailWidth),
-                              headWidth <= width && tailWidth <= width,
-                              isOneWord(QStringView(line).mid(next, to - next)),
-                              endsInOneLetterWord(head),
-                              nearMiddle && endsInPause(head)};
-        if (!best || candidate.rank() < best->rank())
-            best = candidate;
-        i = next - 1;
-    }
-    if (!best) {
-        out.append({line.mid(from, to - from), continuation}); // one unbreakable word
-        return;
-    }
-    breakRange(line, x, from, best->headEnd, continuation, width, out);
-    breakRange(line, x, best->tailStart, to, true, width, out);
-}
-
-void breakInto(const QString& line, int width, const LineMeasures& measure, QList<ShownLine>& out)
-{
-    if (measure.whole(line) <= width) {
-        out.append({line, false});
-        return;
-    }
-    const QList<qreal> x = measure.starts(line);
-    Q_ASSERT(x.size() == line.size() + 1);
-    breakRange(line, x, 0, line.size(), false, width, out);
-}
 
 } // namespace
 
@@ -117,23 +56,39 @@ QStringList verseLines(const QString& storedText)
     return text.split(QLatin1Char('\n'));
 }
 
-QList<ShownLine> breakVerseLine(const QString& line, int width, const LineMeasures& measure)
+QList<ShownLine> turnOver(const QString& line, const QList<qreal>& starts, int width)
 {
-    QList<ShownLine> out;
-    breakInto(line, width, measure, out);
-    return out;
-}
-
-QList<ShownLine> layOutPage(const QString& storedText, int width, const LineMeasures& measure)
-{
-    QList<ShownLine> out;
-    for (const QString& line : verseLines(storedText)) {
-        if (line.isEmpty())
-            out.append(ShownLine{}); // a stanza gap or the trailing line end: nothing to measure
-        else
-            breakInto(line, width, measure, out);
+    Q_ASSERT(starts.size() == line.size() + 1);
+    const qsizetype end = line.size();
+    const qreal whole = starts.at(end);
+    std::optional<Break> best;
+    const qsizetype firstWord = std::find_if_not(line.cbegin(), line.cend(), isGap) - line.cbegin();
+    for (qsizetype i = firstWord; i < end; ++i) {
+        if (!isGap(line.at(i)))
+            continue;
+        qsizetype next = i;
+        while (next < end && isGap(line.at(next)))
+            ++next;
+        if (next == end)
+            break; // only spaces after it
+        const QStringView head = QStringView(line).first(i);
+        const qreal headWidth = starts.at(i);
+        const qreal tailWidth = whole - starts.at(next);
+        const bool allowed = headWidth <= width && tailWidth <= width && !endsInOneLetterWord(head) &&
+                             !isOneWord(QStringView(line).sliced(next));
+        if (allowed) {
+            // Near enough: within the middle half. A pause a little off centre still reads
+            // better than an even break that parts words the pause would keep together.
+            const bool nearMiddle = 4 * headWidth >= whole && 4 * headWidth <= 3 * whole;
+            const Break candidate{i, next, std::max(headWidth, tailWidth), nearMiddle && endsInPause(head)};
+            if (!best || candidate.rank() < best->rank())
+                best = candidate;
+        }
+        i = next - 1;
     }
-    return out;
+    if (!best)
+        return {};
+    return {ShownLine{line.first(best->headEnd), false}, ShownLine{line.sliced(best->tailStart), true}};
 }
 
 QString joinedLines(const QList<ShownLine>& lines)

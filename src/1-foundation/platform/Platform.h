@@ -8,9 +8,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QDialog;
+class QObject;
 class QPrinter;
 class QWidget;
 
@@ -60,8 +62,10 @@ public:
     // The print dialog for printer; false when the reader cancels.
     virtual bool choosePrinter(QWidget* parent, QPrinter& printer) = 0;
 
-    // Opens a web page, a mail link, a folder or a document with the desktop's own handler.
-    virtual bool openExternal(const QString& target) = 0;
+    // Opens a web page, a mail link, a folder or a document with the desktop's own handler,
+    // without waiting for it. When no handler could open it, `failed` runs later, from the
+    // event loop, unless `context` is gone by then.
+    virtual void openExternal(const QString& target, QObject* context, std::function<void()> failed) = 0;
 
     // Starts another program and leaves it running on its own.
     virtual bool startProgram(const QString& program, const QStringList& arguments,

@@ -10,12 +10,12 @@
 #include <QDialog>
 #include <QClipboard>
 #include <QColorDialog>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -24,6 +24,7 @@
 #include <QSpacerItem>
 #include <QStyle>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 
 namespace rubai {
@@ -102,6 +103,13 @@ QString QtPlatform::inputBox(QWidget* parent, const QString& prompt, const QStri
                             style->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, &dialog);
         edit->setMinimumWidth(widthForTitle(dialog.windowTitle(), &dialog) - margins);
     }
+    // Its size is fixed and declared so (least and greatest the same): a desktop then offers no
+    // maximise, a tiling one floats it, and where the program draws its own title bars this box
+    // gets one, as wide as the box.
+    // The box builds its layout when first measured.
+    dialog.sizeHint();
+    if (QLayout* layout = dialog.layout())
+        layout->setSizeConstraint(QLayout::SetFixedSize);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.textValue();
@@ -143,10 +151,40 @@ bool QtPlatform::choosePrinter(QWidget* parent, QPrinter& printer)
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool QtPlatform::openExternal(const QString& target)
+void QtPlatform::openExternal(const QString& target, QObject* context, std::function<void()> failed)
 {
     const QUrl url = QUrl::fromUserInput(target, QDir::currentPath(), QUrl::AssumeLocalFile);
-    return url.isValid() && QDesktopServices::openUrl(url);
+    if (!url.isValid()) {
+        QTimer::singleShot(0, context, std::move(failed));
+        return;
+    }
+    // xdg-open ends non-zero when no program could take the target (3 when no tool for it
+    // is there, 4 when the one it tried failed). It may also run as long as the program it
+    // started, so it is never waited for; the process goes when it ends, and is not ended
+    // with the book, which would end the reader's document with it.
+    auto* opener = new QProcess;
+    opener->setProgram(QStringLiteral("xdg-open"));
+    opener->setArguments({url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
+    opener->setStandardInputFile(QProcess::nullDevice());
+    opener->setProcessChannelMode(QProcess::ForwardedChannels);
+    const auto ended = [failed = std::move(failed)](bool opened) {
+        if (!opened)
+            failed();
+    };
+    QObject::connect(opener, &QProcess::finished, context, [ended](int code, QProcess::ExitStatus status) {
+        ended(status == QProcess::NormalExit && code == 0);
+    });
+    QObject::connect(opener, &QProcess::errorOccurred, context, [ended](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            ended(false);
+    });
+    // Without a context to tell, the process still goes away when it ends.
+    QObject::connect(opener, &QProcess::finished, opener, &QObject::deleteLater);
+    QObject::connect(opener, &QProcess::errorOccurred, opener, [opener](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            opener->deleteLater();
+    });
+    opener->start();
 }
 
 bool QtPlatform::startProgram(const QString& program, const QStringList& arguments,

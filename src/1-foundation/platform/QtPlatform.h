@@ -5,7 +5,7 @@
 
 namespace rubai {
 
-// The real desktop: Qt's dialogs, QDesktopServices, QProcess and QClipboard.
+// The real desktop: Qt's dialogs, xdg-open, QProcess and QClipboard.
 class QtPlatform final : public Platform
 {
 public:
@@ -20,7 +20,7 @@ public:
     std::optional<QString> saveFileName(QWidget* parent, const SaveFileRequest& request) override;
     std::optional<RgbColor> pickColor(QWidget* parent, RgbColor initial) override;
     bool choosePrinter(QWidget* parent, QPrinter& printer) override;
-    bool openExternal(const QString& target) override;
+    void openExternal(const QString& target, QObject* context, std::function<void()> failed) override;
     bool startProgram(const QString& program, const QStringList& arguments,
                       const QString& workingFolder) override;
     void setClipboardText(const QString& text) override;

@@ -5,7 +5,6 @@
 #include "profile/WholeFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <optional>
@@ -211,16 +210,9 @@ bool ProfileFile::write(const QString& section, const QString& key, const QStrin
     QByteArray bytes;
     for (const Line& line : lines)
         bytes += line.bytes + line.terminator;
-    QSaveFile file(m_path);
-    if (!openWhole(file))
-        return false;
-    // A write the disk refused must not be committed: the file would be replaced by a short
-    // or empty one.
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return commitWhole(file);
+    // The settings are only ever replaced whole: a folder that takes no new file is not
+    // written in, and the old file stays as it is.
+    return !replaceFile(m_path, bytes, InPlace::Never).has_value();
 }
 
 namespace {

@@ -15,7 +15,7 @@ constexpr int kSettingsBuffer = 255;
 std::optional<double> settingsNumber(const QString& text)
 {
     bool ok = false;
-    double value = QLocale().toDouble(text.trimmed(), &ok);
+    double value = QLocale::system().toDouble(text.trimmed(), &ok);
     if (!ok)
         value = QLocale::c().toDouble(text.trimmed(), &ok);
     if (!ok)
@@ -93,6 +93,22 @@ bool SettingsFile::remembersLanguage() const
     return m_file.read(QStringLiteral("Interface"), QStringLiteral("language"), missing, kSettingsBuffer) != missing;
 }
 
+QString SettingsFile::readZoom() const
+{
+    // A section of the program's own, which older copies of the file never had.
+    return m_file.read(QStringLiteral("View"), QStringLiteral("Zoom"), QString(), kSettingsBuffer);
+}
+
+QString SettingsFile::readLastSpread() const
+{
+    return m_file.read(QStringLiteral("Reading"), QStringLiteral("LastSpread"), QString(), kSettingsBuffer);
+}
+
+bool SettingsFile::writeLastSpread(const QString& value) const
+{
+    return m_file.write(QStringLiteral("Reading"), QStringLiteral("LastSpread"), value);
+}
+
 bool SettingsFile::writeForeColor(const QString& value) const
 {
     return m_file.write(QStringLiteral("FontColor"), QStringLiteral("ForeColor"), value);
@@ -111,6 +127,11 @@ bool SettingsFile::writeFontSize(const QString& value) const
 bool SettingsFile::writeLanguage(const QString& value) const
 {
     return m_file.write(QStringLiteral("Interface"), QStringLiteral("language"), value);
+}
+
+bool SettingsFile::writeZoom(const QString& value) const
+{
+    return m_file.write(QStringLiteral("View"), QStringLiteral("Zoom"), value);
 }
 
 } // namespace rubai

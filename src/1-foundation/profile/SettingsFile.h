@@ -9,8 +9,8 @@
 
 namespace rubai {
 
-// qel2.ini in the settings folder: the reader's text face, size and colour and the interface
-// language, kept across runs. Sections are looked up as "general" and written as "General";
+// qel2.ini in the settings folder: the reader's text face, size and colour, the interface
+// language, the spread last read and the book's zoom, kept across runs. Sections are looked up as "general" and written as "General";
 // profile matching makes them one section.
 class SettingsFile final
 {
@@ -27,14 +27,20 @@ public:
     QString readForeColor() const;
     QString readLanguage() const; // the default is the program's own eng.lng
     bool remembersLanguage() const; // whether the file names a language at all
+    // The left page of the spread the reader last had open; empty when the file has none
+    // (a new file, or one another program wrote).
+    QString readLastSpread() const;
     // The designed look with the saved face, size and colour on it (see lookFromSettings).
     LookAtStart readLook() const;
+    QString readZoom() const; // the book's zoom in whole percent; empty when none is kept
 
     // Each write is whole or not at all; false when the file could not be written.
     bool writeForeColor(const QString& value) const;
     bool writeFont(const QString& value) const;
     bool writeFontSize(const QString& value) const;
     bool writeLanguage(const QString& value) const;
+    bool writeLastSpread(const QString& value) const;
+    bool writeZoom(const QString& value) const;
 
     const QString& path() const { return m_file.path(); }
 

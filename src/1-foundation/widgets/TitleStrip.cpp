@@ -69,6 +69,13 @@ QRect TitleStrip::minimiseButton() const
     return closeButton().translated(-(kButtonSize + kButtonGap), 0);
 }
 
+QRect TitleStrip::titleRoom() const
+{
+    QRect room = rect().adjusted(kRightMargin, 0, -kRightMargin, 0);
+    room.setRight((offersMinimise() ? minimiseButton() : closeButton()).left() - kButtonGap);
+    return room;
+}
+
 bool TitleStrip::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_window) {
@@ -90,8 +97,7 @@ void TitleStrip::paintEvent(QPaintEvent*)
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawLine(0, height() - 1, width(), height() - 1);
 
-    QRect titleRoom = rect().adjusted(kRightMargin, 0, -kRightMargin, 0);
-    titleRoom.setRight((offersMinimise() ? minimiseButton() : closeButton()).left() - kButtonGap);
+    const QRect titleRoom = this->titleRoom();
     QFont bold = font();
     bold.setBold(true);
     painter.setFont(bold);
@@ -126,8 +132,21 @@ void TitleStrip::mousePressEvent(QMouseEvent* event)
     m_pressed = partAt(event->position().toPoint());
     // The compositor moves the window: a program cannot place itself on Wayland.
     if (m_pressed == Part::Title)
-        if (QWindow* handle = m_window->windowHandle())
-            handle->startSystemMove();
+        if (QWindow* handle = m_window->windowHandle(); handle && handle->startSystemMove() && onWayland())
+            endPressAfterMove(handle, event);
+}
+
+void TitleStrip::endPressAfterMove(QWindow* handle, const QMouseEvent* press)
+{
+    // The compositor keeps the button's release for itself, so Qt would go on taking the button
+    // for held: every later move would go to this strip alone, and the controls under the
+    // pointer would show neither their pointer nor their tips until the next click. The
+    // release is given to Qt as the compositor takes the drag over, once the press is through.
+    m_pressed = Part::None;
+    const QPointF local = handle->mapFromGlobal(press->globalPosition());
+    QCoreApplication::postEvent(handle, new QMouseEvent(QEvent::MouseButtonRelease, local, local, press->globalPosition(),
+                                                        Qt::LeftButton, Qt::NoButton, press->modifiers(),
+                                                        press->pointingDevice()));
 }
 
 void TitleStrip::mouseReleaseEvent(QMouseEvent* event)

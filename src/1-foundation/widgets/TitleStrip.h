@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QApplication;
+class QWindow;
 
 namespace rubai {
 
@@ -23,6 +24,8 @@ public:
     // The buttons, in the strip's own coordinates; minimise is empty where not offered.
     QRect closeButton() const;
     QRect minimiseButton() const;
+    // Where the title is drawn, centred, between the left edge and the buttons.
+    QRect titleRoom() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -34,6 +37,7 @@ private:
     enum class Part { None, Title, Minimise, Close };
 
     bool offersMinimise() const;
+    void endPressAfterMove(QWindow* handle, const QMouseEvent* press);
     Part partAt(QPoint at) const;
 
     QWidget* m_window;

@@ -13,6 +13,7 @@ namespace rubai {
 class Platform;
 class Reader;
 class RubaiStore;
+class SpeechEngine;
 class Tooltips;
 
 // What every window of the program is given instead of reaching for globals: the program's
@@ -40,10 +41,19 @@ struct AppContext
     // The book being read, kept by the main window, which puts itself here when it is built;
     // dialogs reach it only through this.
     Reader* reader = nullptr;
+    // The speech engine, owned with the program's other objects so that it is stopped before
+    // the program ends, however it ends; without one (tests) the application's is used.
+    SpeechEngine* speech = nullptr;
 };
 
 // A message, tip or label in the interface language; the program's own text where the module
 // does not say.
 inline QString uiText(const AppContext& context, UiText id) { return context.language.texts().text(id); }
+
+// One of the texts the edition carries, in the interface language where the module says it.
+inline QString uiText(const AppContext& context, UiText id, const QString& editionText)
+{
+    return context.language.texts().text(id, editionText);
+}
 
 } // namespace rubai

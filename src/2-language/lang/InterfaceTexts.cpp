@@ -17,8 +17,7 @@ struct TextEntry
 // showed before modules carried it.
 constexpr TextEntry kTexts[] = {
     {UiText::HelpNotOpened, "HelpNotOpened", "Не удалось открыть файл справки:\r\n%1\r\n\r\n%2"},
-    {UiText::HelpNoProgram, "HelpNoProgram", "Ни одна программа не смогла его открыть."},
-    {UiText::HelpMissing, "HelpMissing", "Нет ни файла, ни программы, которая его покажет."},
+    {UiText::LinkNotOpened, "LinkNotOpened", "Не удалось открыть\r\n%1\r\n\r\nНи одна программа не смогла его открыть."},
     {UiText::SaveSpreadTitle, "SaveSpreadTitle", "Сохранение Рубаи в файл..."},
     {UiText::SaveSearchTitle, "SaveSearchTitle", "Сохранение результатов поиска в файл..."},
     {UiText::SaveRangeTitle, "SaveRangeTitle", "Сохранение страниц..."},
@@ -83,9 +82,36 @@ constexpr TextEntry kTexts[] = {
     {UiText::StyleBold, "StyleBold", "Bold"},
     {UiText::StyleBoldItalic, "StyleBoldItalic", "Bold Italic"},
     {UiText::VersionLabel, "VersionLabel", "Версия: %1"},
+    {UiText::CancelButton, "CancelButton", "Отмена"},
+    {UiText::StopReading, "StopReading", "Стоп"},
+    {UiText::RecordedTo, "RecordedTo", "Записано в файл:\r\n%1"},
+    {UiText::NoSoundDevice, "NoSoundDevice",
+     "Звуковое устройство не найдено: чтение вслух не будет слышно.\r\nЗапись в файл работает и без него."},
+    {UiText::DrawnRubai, "DrawnRubai", "Рубаи %1 — перевод: %2"},
+    {UiText::TranslationsMissing, "TranslationsMissing",
+     "Программа переводов «lang.exe» есть только для Windows, поэтому этот пункт недоступен."},
     {UiText::AboutDescription, "AboutDescription",
      "Электронная книга рубаи: две тысячи шестьсот тридцать два четверостишия в переводах сорока семи мастеров, "
      "с поиском, закладками и гаданием."},
+    {UiText::SearchSummary, "SearchSummary", " Результат поиска: - %1 - Найдено совпадений: %2"},
+    {UiText::RangeSummary, "RangeSummary", "Сохранено: %1"},
+    {UiText::HelpTitle, "HelpTitle", "Справка"},
+    {UiText::HelpFindLabel, "HelpFindLabel", "Найти:"},
+    {UiText::HelpMenuTitle, "HelpMenuTitle", "&Справка"},
+    {UiText::HelpNotFound, "HelpNotFound", "Файл справки не найден:\r\n%1"},
+    {UiText::ZoomMenu, "ZoomMenu", "Масштаб"},
+    {UiText::ZoomIn, "ZoomIn", "Крупнее"},
+    {UiText::ZoomOut, "ZoomOut", "Мельче"},
+    {UiText::ZoomReset, "ZoomReset", "Обычный размер"},
+    {UiText::FullScreen, "FullScreen", "Во весь экран"},
+    // The edition's own texts stand in for these.
+    {UiText::PreviousCaption, "PreviousCaption", ""},
+    {UiText::NextCaption, "NextCaption", ""},
+    {UiText::AboutCredits, "AboutCredits", ""},
+    {UiText::AboutPoet, "AboutPoet", ""},
+    {UiText::AboutLegend, "AboutLegend", ""},
+    {UiText::WebLinkCaption, "WebLinkCaption", ""},
+    {UiText::MailLinkCaption, "MailLinkCaption", ""},
 };
 static_assert(std::size(kTexts) == kUiTextCount, "one entry for every text");
 
@@ -99,6 +125,7 @@ constexpr bool inEnumerationOrder()
 static_assert(inEnumerationOrder(), "the table is indexed by the enumeration");
 
 constexpr int kTextBuffer = 1024;
+constexpr int kNameBuffer = 255;
 
 const TextEntry& entry(UiText id) { return kTexts[static_cast<int>(id)]; }
 
@@ -116,6 +143,7 @@ InterfaceTexts::InterfaceTexts(const ProfileSnapshot& module)
     const QHash<QString, QString> found = module.read(sectionName(), keyNames(), kTextBuffer);
     for (const TextEntry& text : kTexts)
         m_texts[static_cast<std::size_t>(text.id)] = withLineBreaks(found.value(QString::fromLatin1(text.key)));
+    m_helpFile = module.read(QStringLiteral("general"), QStringLiteral("help"), QString(), kNameBuffer);
 }
 
 QString InterfaceTexts::text(UiText id) const
@@ -123,6 +151,14 @@ QString InterfaceTexts::text(UiText id) const
     const QString& fromModule = m_texts[static_cast<std::size_t>(id)];
     return fromModule.isEmpty() ? ownText(id) : fromModule;
 }
+
+QString InterfaceTexts::text(UiText id, const QString& fallback) const
+{
+    const QString& fromModule = m_texts[static_cast<std::size_t>(id)];
+    return fromModule.isEmpty() ? fallback : fromModule;
+}
+
+bool InterfaceTexts::isEditionText(UiText id) { return id >= kFirstEditionText; }
 
 QString InterfaceTexts::sectionName() { return QStringLiteral("Texts"); }
 

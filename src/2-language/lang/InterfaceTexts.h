@@ -18,8 +18,8 @@ class ProfileSnapshot;
 enum class UiText {
     // the help file
     HelpNotOpened,
-    HelpNoProgram,
-    HelpMissing,
+    // web and mail links
+    LinkNotOpened,
     // saving text files
     SaveSpreadTitle,
     SaveSearchTitle,
@@ -79,9 +79,39 @@ enum class UiText {
     StyleBold,
     StyleBoldItalic,
     VersionLabel,
+    // reading, saving and speech
+    CancelButton,
+    StopReading,
+    RecordedTo,
+    NoSoundDevice,
+    DrawnRubai,
+    TranslationsMissing,
     AboutDescription,
+    // the lines that close saved transcripts
+    SearchSummary,
+    RangeSummary,
+    // the help window
+    HelpTitle,
+    HelpFindLabel,
+    HelpMenuTitle,
+    HelpNotFound,
+    // the book's size
+    ZoomMenu,
+    ZoomIn,
+    ZoomOut,
+    ZoomReset,
+    FullScreen,
+    // texts the edition carries in Russian: a module may say them in its own language
+    PreviousCaption,
+    NextCaption,
+    AboutCredits,
+    AboutPoet,
+    AboutLegend,
+    WebLinkCaption,
+    MailLinkCaption,
 };
-inline constexpr int kUiTextCount = static_cast<int>(UiText::AboutDescription) + 1;
+inline constexpr int kUiTextCount = static_cast<int>(UiText::MailLinkCaption) + 1;
+inline constexpr UiText kFirstEditionText = UiText::PreviousCaption;
 
 class InterfaceTexts final
 {
@@ -94,6 +124,14 @@ public:
     // The module's text, or the program's own where the module has none. "%1", "%2" stand
     // for what the program fills in (a file's path, the system's reason).
     QString text(UiText id) const;
+    // The module's text, or `fallback` where it has none: for the texts the edition carries,
+    // which the program has no text of its own for.
+    QString text(UiText id, const QString& fallback) const;
+    // Whether the text is one of the edition's: the Russian module leaves those to the edition.
+    static bool isEditionText(UiText id);
+
+    // The help file the module names (key "help" of [general]); empty when it names none.
+    const QString& helpFileName() const { return m_helpFile; }
 
     static QString sectionName();
     static QString keyName(UiText id);
@@ -102,7 +140,12 @@ public:
 
 private:
     std::array<QString, kUiTextCount> m_texts; // empty: the module does not say
+    QString m_helpFile;
 };
+
+// A label that shows a module's text with the program's values in it keeps the values under
+// this property, so that every language pass can fill the new language's text again.
+inline constexpr char kFilledArguments[] = "filledArguments";
 
 // A balloon tip's text: the product's name over the advice, as every tip of the dialogs has it.
 QString balloonText(const QString& advice);

@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShowEvent>
-#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -190,8 +189,7 @@ void LanguageChooser::markModuleInUse()
     for (int row = 0; row < lff->count(); ++row) {
         if (samePlace(languageFolder() + QLatin1Char('/') + lff->item(row)->text()) != place)
             continue;
-        // Marked, not chosen: Apply still waits for the reader to pick a module.
-        const QSignalBlocker quiet(lfff);
+        // The row looks chosen, so it is: Apply takes it as it takes a row the reader picked.
         lfff->setCurrentRow(row);
         lfff->scrollToItem(lfff->currentItem());
         return;

@@ -28,6 +28,9 @@ void QtTranslations::use(const QString& localeName)
         m_translator.reset();
     }
     const QLocale locale = localeName.isEmpty() ? QLocale::system() : QLocale(localeName);
+    // Qt's dialogs take more than their labels from the default locale: the file dialog's type
+    // column names each type in the default locale's language.
+    QLocale::setDefault(locale);
     auto translator = std::make_unique<QTranslator>();
     if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

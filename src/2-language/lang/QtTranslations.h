@@ -9,8 +9,10 @@ class QTranslator;
 
 namespace rubai {
 
-// Qt's own texts (the standard buttons OK, Cancel, Yes and No, the colour and print
-// dialogs) in the interface language, where Qt has a translation for it.
+// Qt's own texts (the standard buttons OK, Cancel, Yes and No, the file, colour and print
+// dialogs) in the interface language, where Qt has a translation for it. The interface's locale
+// becomes the default one, so the names of file types follow too; the reader's own numbers are
+// read by the desktop's locale, QLocale::system(), whatever the interface speaks.
 class QtTranslations final
 {
 public:

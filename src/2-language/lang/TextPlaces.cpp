@@ -29,6 +29,10 @@ TextPlace version(QLabel* label, UiText text)
 {
     return {label, TextPlace::Kind::Version, QString(), text, 0, nullptr};
 }
+TextPlace filled(QLabel* label, UiText text)
+{
+    return {label, TextPlace::Kind::Filled, QString(), text, 0, nullptr};
+}
 TextPlace toolTip(QWidget* control, UiText text)
 {
     return {control, TextPlace::Kind::ToolTip, QString(), text, 0, nullptr};
@@ -63,7 +67,8 @@ int slotOf(const TextPlace& place)
 {
     switch (place.kind) {
     case Kind::Caption:
-    case Kind::Version: return 0;
+    case Kind::Version:
+    case Kind::Filled: return 0;
     case Kind::ToolTip: return 1;
     case Kind::Balloon: return 2;
     case Kind::AccessibleName:
@@ -118,6 +123,13 @@ void fillPlace(const TextPlace& place, const LanguageBatch& texts)
     switch (place.kind) {
     case Kind::Caption: setCaption(control, textOf(place, texts)); break;
     case Kind::Version: setCaption(control, textOf(place, texts).arg(versionText())); break;
+    case Kind::Filled: {
+        QString filled = textOf(place, texts);
+        for (const QString& value : control->property(kFilledArguments).toStringList())
+            filled = filled.arg(value);
+        setCaption(control, filled);
+        break;
+    }
     case Kind::ToolTip:
         if (widget)
             widget->setToolTip(textOf(place, texts));
@@ -154,7 +166,7 @@ QStringList furtherWindowKeys()
     QStringList keys;
     for (int n = 2; n <= 47; ++n)
         keys << QStringLiteral("L%1").arg(n);
-    keys << QStringLiteral("L51");
+    keys << QStringLiteral("L50") << QStringLiteral("L51");
     for (int n = 54; n <= 57; ++n)
         keys << QStringLiteral("L%1").arg(n);
     return keys;

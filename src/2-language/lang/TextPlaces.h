@@ -29,6 +29,7 @@ struct TextPlace
         Balloon,        // the balloon tip attached to the control, under the product's name
         ListEntry,      // one entry of a drop-down list, by its position
         Version,        // the control's own text, with the program's version for %1
+        Filled,         // the control's own text, with the values it keeps (kFilledArguments) for %1, %2
         AccessibleName, // the name a screen reader gives a control that shows no caption
         NamedByLabel,   // the same, taken from the label beside it, which becomes its buddy
     };
@@ -46,6 +47,7 @@ namespace place {
 TextPlace caption(QObject* control, const char* key);
 TextPlace caption(QObject* control, UiText text);
 TextPlace version(QLabel* label, UiText text);
+TextPlace filled(QLabel* label, UiText text);
 TextPlace toolTip(QWidget* control, UiText text);
 TextPlace balloon(QWidget* control, UiText text);
 TextPlace listEntry(QComboBox* list, int entry, UiText text);

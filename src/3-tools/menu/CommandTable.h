@@ -35,6 +35,10 @@ enum class Operation {
     Help,             // 1900
     Divination,       // 2100
     CopySpread,       // 2200
+    ZoomIn,           // ZoomIn: the book a step larger
+    ZoomOut,          // ZoomOut: a step smaller
+    ZoomReset,        // ZoomReset: the book at its own size
+    FullScreen,       // FullScreen: in and out of full screen
 };
 
 // One table of operations that both menus dispatch to, so each is wired once. An operation

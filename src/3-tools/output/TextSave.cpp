@@ -10,7 +10,6 @@
 #include "platform/Platform.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace rubai {
 namespace {
@@ -19,9 +18,10 @@ namespace {
 // The one save procedure: the save dialog, ".txt" appended, the text written as UTF-8.
 // The dialog cannot ask about a file that already exists, since the file written is not the
 // one chosen; the question is asked here, about the file that would be replaced, and No
-// writes nothing. The file is replaced only once it has been written whole, so a failed
-// write leaves any earlier file with that name as it was (except where the folder takes no
-// new file and the old one is written over in place); the reader is told what went wrong.
+// opens the dialog again with the name given, for another one. The file is replaced only
+// once it has been written whole, so a failed write leaves any earlier file with that name
+// as it was (in a folder that takes no new file the old one is written over, once the disk
+// has room, and put back if that fails); the reader is told what went wrong.
 SaveOutcome saveText(AppContext& context, QWidget* parent, const QString& title, const QString& firstFilter,
                      const QString& text)
 {
@@ -30,21 +30,22 @@ SaveOutcome saveText(AppContext& context, QWidget* parent, const QString& title,
     request.filter = firstFilter + QStringLiteral(";;") + uiText(context, UiText::AllFilesFilter) +
                      QStringLiteral(" (*.*)");
     request.confirmOverwrite = false; // the file written is not the one chosen, see below
-    const std::optional<QString> chosen = context.platform.saveFileName(parent, request);
-    if (!chosen)
-        return SaveOutcome::Cancelled;
-
-    const QString path = savedFilePath(*chosen);
-    if (QFileInfo::exists(path) &&
-        !context.platform.askYesNo(parent,
-                                   uiText(context, UiText::ReplaceQuestion).arg(path), title))
-        return SaveOutcome::Cancelled;
-    QSaveFile file(path);
-    const QByteArray bytes = text.toUtf8();
-    if (openWhole(file) && file.write(bytes) == bytes.size() && commitWhole(file))
+    QString path;
+    for (;;) {
+        const std::optional<QString> chosen = context.platform.saveFileName(parent, request);
+        if (!chosen)
+            return SaveOutcome::Cancelled;
+        path = savedFilePath(*chosen);
+        if (!QFileInfo::exists(path) ||
+            context.platform.askYesNo(parent, uiText(context, UiText::ReplaceQuestion).arg(path), title))
+            break;
+        // No: the reader picks another name, starting from the one just given.
+        request.suggestedName = *chosen;
+    }
+    const std::optional<QString> failure = replaceFile(path, text.toUtf8(), InPlace::WhenFolderRefuses);
+    if (!failure)
         return SaveOutcome::Saved;
-    context.platform.messageBox(parent,
-                                uiText(context, UiText::SaveFailed).arg(path, file.errorString()),
+    context.platform.messageBox(parent, uiText(context, UiText::SaveFailed).arg(path, *failure),
                                 QString(), MessageIcon::Exclamation);
     return SaveOutcome::Failed;
 }

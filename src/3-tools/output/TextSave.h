@@ -9,9 +9,9 @@ namespace rubai {
 
 struct AppContext;
 
-// How a save ended. Nothing is written when the reader cancels, or will not have an existing
-// file replaced (Cancelled too); a file that cannot be
-// written has been reported to the reader, and any file it would have replaced is whole.
+// How a save ended. Nothing is written when the reader cancels (a No to replacing a file
+// asks for another name first); a file that cannot be written has been reported to the
+// reader, and any file it would have replaced is whole.
 enum class SaveOutcome { Saved, Cancelled, Failed };
 
 // The spread being read, as text: each page's number and stored text (the reader in context).

@@ -15,6 +15,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
+#include <QWidget>
 
 namespace rubai {
 namespace {
@@ -92,10 +93,10 @@ QString ExportSpreadToWord(AppContext& context, QWidget* parent)
                                     QString(), MessageIcon::Exclamation);
         return {};
     }
-    if (!context.platform.openExternal(path))
-        context.platform.messageBox(parent,
-                                    uiText(context, UiText::ExportNotOpened).arg(path),
-                                    QString(), MessageIcon::Information);
+    context.platform.openExternal(path, parent, [&context, parent, path] {
+        context.platform.messageBox(parent, uiText(context, UiText::ExportNotOpened).arg(path), QString(),
+                                    MessageIcon::Information);
+    });
     return path;
 }
 

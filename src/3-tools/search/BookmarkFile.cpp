@@ -8,7 +8,8 @@
 #include "profile/ProfileText.h"
 
 #include <QFile>
-#include <QSaveFile>
+
+#include <algorithm>
 
 namespace rubai {
 namespace {
@@ -136,21 +137,17 @@ QStringList readBookmarkFile(const QString& path)
 std::optional<QString> writeBookmarkFile(const QString& path, const QStringList& bookmarks,
                                          const BookmarkWriteStep& write)
 {
-    QSaveFile file(path);
-    if (!openWhole(file))
-        return file.errorString();
     const BookmarkWriteStep& step = write ? write : BookmarkWriteStep(writeWhole);
-    for (const QString& bookmark : bookmarks) {
-        if (!step(file, bookmarkFileBytes({bookmark}))) {
-            // Empty when the write was stopped without a system error: the caller words it.
-            const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : QString();
-            file.cancelWriting();
-            return reason;
-        }
-    }
-    if (!commitWhole(file))
-        return file.errorString();
-    return std::nullopt;
+    // A writable bookmark file in a folder that takes no new file is where the reader keeps
+    // the bookmarks (an installed copy started in such a folder): it is written over.
+    return replaceFile(
+        path, bookmarkFileBytes(bookmarks).size(),
+        [&](QIODevice& device) {
+            return std::all_of(bookmarks.begin(), bookmarks.end(), [&](const QString& bookmark) {
+                return step(device, bookmarkFileBytes({bookmark}));
+            });
+        },
+        InPlace::WhenFolderRefuses);
 }
 
 int bookmarkNumber(const QString& bookmark)

@@ -34,7 +34,9 @@ using BookmarkWriteStep = std::function<bool(QIODevice& device, const QByteArray
 
 // Replaces the file with the list, all or nothing: the new file takes the old one's place
 // only once it is written whole, so a failure, a crash or a kill part-way leaves the previous
-// file as it was. Nothing on success, else what went wrong, for the reader.
+// file as it was. A writable file in a folder that takes no new file is written over instead,
+// once the disk has room for it, and put back as it was if the write fails. Nothing on
+// success, else what went wrong, for the reader.
 std::optional<QString> writeBookmarkFile(const QString& path, const QStringList& bookmarks,
                                          const BookmarkWriteStep& write = {});
 

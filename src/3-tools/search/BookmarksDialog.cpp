@@ -2,11 +2,14 @@
 #include "search/BookmarksDialog.h"
 
 #include "book/Reader.h"
-#include "lang/FormRegistry.h"
+#include "book/RowText.h"
+#include "book/RubaiStore.h"
 #include "lang/AppContext.h"
+#include "lang/FormRegistry.h"
 #include "platform/Platform.h"
 #include "search/BookmarkFile.h"
 #include "widgets/CaptionFit.h"
+#include "widgets/NumberedRows.h"
 #include "widgets/TextFace.h"
 #include "widgets/Twips.h"
 #include "widgets/WidgetLook.h"
@@ -23,6 +26,16 @@ namespace {
 
 enum class Moment { WhileRunning, ProgramEnding };
 
+// What the list and the buttons moved right by, in twips, so that each bookmark shows the
+// first line of its rubai.
+constexpr int kRowRoom = 2700;
+
+// Lays out a control of the designed column of buttons, moved right by the room the rows took.
+template <typename Widget> Widget* besideRows(Widget* widget, const char* name, int top)
+{
+    return placed(widget, name, 2160 + kRowRoom, top, 1035, 795);
+}
+
 QString notSavedMessage(const AppContext& context, const QString& path, const QString& reason, Moment moment)
 {
     // A write cut short by the program itself has no system reason to hand on.
@@ -38,12 +51,14 @@ QString notSavedMessage(const AppContext& context, const QString& path, const QS
 BookmarksDialog::BookmarksDialog(AppContext& context, QWidget* parent, std::optional<QStringList> listedAtStart)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      m_context(context), m_listedAtStart(std::move(listedAtStart))
+      m_context(context), m_listedAtStart(std::move(listedAtStart)),
+      m_endMarker(scanToEndMarker(context.store).value_or(context.store.entryCount() + 1))
 {
     setObjectName(QStringLiteral("frmBMarks"));
     setAttribute(Qt::WA_DeleteOnClose);
     useDialogFont(this);
-    setFixedSize(twipsToPixels(3420), twipsToPixels(3855));
+    // Wide enough for a first line beside each number.
+    setFixedSize(twipsToPixels(3420 + kRowRoom), twipsToPixels(3855));
     createControls();
     m_context.language.forms().adopt(objectName(), this);
     m_context.language.registerPlaces(this, {
@@ -59,17 +74,18 @@ BookmarksDialog::BookmarksDialog(AppContext& context, QWidget* parent, std::opti
 
 void BookmarksDialog::createControls()
 {
-    lstBMarks = placed(new QListWidget(this), "lstBMarks", 90, 120, 1905, 3630);
+    lstBMarks = placed(new QListWidget(this), "lstBMarks", 90, 120, 1905 + kRowRoom, 3630);
+    showNumberedRows(lstBMarks);
     lstBMarks->setFont(QFont(textFaceName(), 12, QFont::Bold));
     lstBMarks->setSelectionMode(QAbstractItemView::SingleSelection);
     // Nothing is chosen until the reader chooses: Qt would otherwise make the first row
     // current when the list takes the focus, and the first Down would skip it.
     lstBMarks->setCurrentIndex(QModelIndex());
 
-    cmdGo = placed(new QPushButton(this), "cmdGo", 2160, 120, 1035, 795);
-    cmdAdd = placed(new QPushButton(this), "cmdAdd", 2160, 960, 1035, 795);
-    cmdRem = placed(new QPushButton(this), "cmdRem", 2160, 1800, 1035, 795);
-    cmdCancel = placed(new QPushButton(this), "cmdCancel", 2160, 2760, 1035, 795);
+    cmdGo = besideRows(new QPushButton(this), "cmdGo", 120);
+    cmdAdd = besideRows(new QPushButton(this), "cmdAdd", 960);
+    cmdRem = besideRows(new QPushButton(this), "cmdRem", 1800);
+    cmdCancel = besideRows(new QPushButton(this), "cmdCancel", 2760);
     // One column of equal buttons: a longer caption of another language widens them all
     // to the left, and the list gives up the room.
     setCaptionColumn({cmdGo, cmdAdd, cmdRem, cmdCancel});
@@ -98,8 +114,8 @@ bool BookmarksDialog::eventFilter(QObject* watched, QEvent* event)
 void BookmarksDialog::keepListLeftOfButtons()
 {
     // The list keeps its designed gap to the buttons, and its designed width when they fit.
-    const QRect designed = twipsRect(90, 120, 1905, 3630);
-    const int gap = twipsToPixels(2160) - (designed.right() + 1);
+    const QRect designed = twipsRect(90, 120, 1905 + kRowRoom, 3630);
+    const int gap = twipsToPixels(2160 + kRowRoom) - (designed.right() + 1);
     const int room = cmdGo->x() - gap - designed.left();
     lstBMarks->setGeometry(designed.left(), designed.top(), std::min(designed.width(), room), designed.height());
 }
@@ -112,8 +128,24 @@ void BookmarksDialog::Form_Load()
 
 void BookmarksDialog::LoadBookmarks()
 {
-    lstBMarks->addItems(m_listedAtStart ? *std::exchange(m_listedAtStart, std::nullopt)
-                                        : readBookmarkFile(m_context.folders.bookmarkFileToRead()));
+    const QStringList bookmarks = m_listedAtStart ? *std::exchange(m_listedAtStart, std::nullopt)
+                                                  : readBookmarkFile(m_context.folders.bookmarkFileToRead());
+    for (const QString& bookmark : bookmarks)
+        addRow(bookmark);
+}
+
+void BookmarksDialog::addRow(const QString& bookmark)
+{
+    // The item keeps the bookmark as the file holds it; the row shows the number and the
+    // first line of the rubai it opens at.
+    auto* item = new QListWidgetItem(bookmark, lstBMarks);
+    const int page = bookmarkNumber(bookmark);
+    if (page <= 0 || page >= m_endMarker)
+        return; // a hand-edited number past the book shows as it is
+    const QString line = firstLine(m_context.store.StoreText(page).value_or(QString()));
+    item->setData(RowNumberRole, page);
+    item->setData(RowLineRole, line);
+    item->setData(Qt::AccessibleTextRole, numberedRowText(page, line));
 }
 
 QStringList BookmarksDialog::bookmarks() const
@@ -169,7 +201,7 @@ void BookmarksDialog::addCurrentSpread()
     // list leaves it.
     if (lstBMarks->count() > 0)
         lstBMarks->setCurrentRow(lstBMarks->count() - 1);
-    lstBMarks->addItem(caption);
+    addRow(caption);
     SaveBookmarks();
 }
 

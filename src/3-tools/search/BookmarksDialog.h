@@ -45,6 +45,7 @@ private:
     void createControls();
     void Form_Load();
     void LoadBookmarks();
+    void addRow(const QString& bookmark);
     bool SaveBookmarks();
     void cmdRem_Click();
     void cmdGo_Click();
@@ -52,6 +53,7 @@ private:
 
     AppContext& m_context;
     std::optional<QStringList> m_listedAtStart;
+    int m_endMarker; // rubai are numbered below it
     bool m_unsaved = false; // the list holds what the last write could not put in the file
 
     QListWidget* lstBMarks = nullptr;

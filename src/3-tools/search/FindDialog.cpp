@@ -7,6 +7,7 @@
 #include "lang/AppContext.h"
 #include "platform/Platform.h"
 #include "widgets/CaptionFit.h"
+#include "widgets/NumberedRows.h"
 #include "widgets/BesidePlacement.h"
 #include "widgets/TextFace.h"
 #include "widgets/Tooltips.h"
@@ -20,26 +21,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QStringListModel>
-#include <QStyledItemDelegate>
 
 namespace rubai {
-namespace {
-
-
-// The model keeps each hit line as stored; only its picture on screen loses the line breaks.
-class HitLineDelegate final : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    QString displayText(const QVariant& value, const QLocale&) const override
-    {
-        return hitLineOnScreen(value.toString());
-    }
-};
-
-} // namespace
 
 FindDialog::FindDialog(AppContext& context, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -73,9 +56,10 @@ void FindDialog::createControls()
     txtFind = placed(new QLineEdit(this), "txtFind", 180, 150, 5595, 345);
 
     lstFound = placed(new QListView(this), "lstFound", 180, 630, 5595, 1845);
-    m_hitLines = new QStringListModel(lstFound);
-    lstFound->setModel(m_hitLines);
-    lstFound->setItemDelegate(new HitLineDelegate(lstFound));
+    m_hitRows = new NumberedRowModel(lstFound);
+    lstFound->setModel(m_hitRows);
+    // Each hit shows its number and the line that holds the match, the match in view.
+    showNumberedRows(lstFound);
     lstFound->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstFound->setSelectionMode(QAbstractItemView::SingleSelection);
     // One row per hit at one height: the whole book's worth of hits lists without measuring
@@ -124,12 +108,12 @@ void FindDialog::Form_Load()
     m_context.tooltips.CreateTooltipWindow(this, true);
     m_context.tooltips.AddTooltip(lstFound, balloonText(uiText(m_context, UiText::SearchTip)), kTipBackground,
                                   kTipText, 400, 500, 2000, false);
-    m_hitLines->setStringList({});
+    m_hitRows->setRows({});
 }
 
 void FindDialog::cmdFind_Click()
 {
-    m_hitLines->setStringList({});
+    m_hitRows->setRows({});
     m_transcript.clear();
     lblStat->setText(QStringLiteral("0"));
 
@@ -138,11 +122,11 @@ void FindDialog::cmdFind_Click()
         m_context.platform.messageBox(this, uiText(m_context, UiText::NothingToFind), QString());
         return;
     }
-    SearchOutcome outcome = m_search.find(query, chkReg->isChecked());
+    SearchOutcome outcome = m_search.find(query, chkReg->isChecked(), uiText(m_context, UiText::SearchSummary));
     // Once there is something to save it stays so, even after a search that finds nothing.
     if (outcome.hitCount > 0)
         cmds->setEnabled(true);
-    m_hitLines->setStringList(outcome.lines);
+    m_hitRows->setRows(std::move(outcome.rows));
     lblStat->setText(QString::number(outcome.hitCount));
     m_transcript = std::move(outcome.transcript);
 }
@@ -164,8 +148,10 @@ void FindDialog::lstFound_DblClick()
     const QModelIndexList picked = lstFound->selectionModel()->selectedIndexes();
     if (picked.isEmpty() || !m_context.reader)
         return;
-    if (const std::optional<int> rubai = hitLineNumber(picked.constFirst().data().toString()))
-        m_context.reader->showSpreadHolding(*rubai);
+    const int rubai = picked.constFirst().data(RowNumberRole).toInt();
+    m_context.reader->showSpreadHolding(rubai);
+    // The spread holds two rubai: the page with the hit is pointed out.
+    m_context.reader->markRubai(rubai);
 }
 
 void FindDialog::cmds_Click()

@@ -11,11 +11,11 @@ class QLabel;
 class QLineEdit;
 class QListView;
 class QPushButton;
-class QStringListModel;
 
 namespace rubai {
 
 struct AppContext;
+class NumberedRowModel;
 
 // frmFind: searches the whole book for a word or phrase, lists the hits, takes the reader to
 // a hit's spread on a double click, and keeps the search's transcript for saving.
@@ -47,7 +47,7 @@ private:
 
     QLineEdit* txtFind = nullptr;
     QListView* lstFound = nullptr;
-    QStringListModel* m_hitLines = nullptr; // lstFound's lines as stored, line ends and all
+    NumberedRowModel* m_hitRows = nullptr;
     QGroupBox* frStat = nullptr;
     QLabel* lblFnd = nullptr;
     QLabel* lblStat = nullptr;

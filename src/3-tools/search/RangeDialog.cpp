@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/RangeDialog.h"
 
+#include "book/Reader.h"
+#include "lang/AppContext.h"
 #include "lang/FormRegistry.h"
 #include "output/TextSave.h"
-#include "lang/AppContext.h"
 #include "search/RangeRules.h"
 #include "widgets/CaptionFit.h"
 #include "widgets/TextFace.h"
@@ -26,13 +27,15 @@ RangeDialog::RangeDialog(AppContext& context, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
     useDialogFont(this);
-    setFixedSize(twipsToPixels(4740), twipsToPixels(615));
+    // Wider than the fields and OK alone: Cancel stands beside OK.
+    setFixedSize(twipsToPixels(6060), twipsToPixels(615));
     createControls();
     m_context.language.forms().adopt(objectName(), this);
     m_context.language.registerPlaces(this, {
                                                 place::caption(this, "L1"),
                                                 place::caption(Label1, "L46"),
                                                 place::caption(Label2, "L47"),
+                                                place::caption(CancelButton, UiText::CancelButton),
                                                 place::namedBy(n, Label1),
                                                 place::namedBy(p, Label2),
                                             });
@@ -52,16 +55,32 @@ void RangeDialog::createControls()
     p = placed(new QLineEdit(this), "p", 2400, 120, 975, 420);
     for (QWidget* control : std::initializer_list<QWidget*>{Label1, n, Label2, p})
         control->setFont(fieldFont);
+    CancelButton = placed(new QPushButton(uiText(m_context, UiText::CancelButton), this), "CancelButton", 4785,
+                          120, 1215, 375);
+    setCaptionFit(CancelButton, CaptionFit::GrowLeft);
     lblStat = placed(new QLabel(QStringLiteral("0"), this), "lblStat", 4920, 960, 765, 180);
 
     setTabOrder(OKButton, n);
     setTabOrder(n, p);
+    setTabOrder(p, CancelButton);
     OKButton->setFocus();
 
     connect(OKButton, &QPushButton::clicked, this, &RangeDialog::OKButton_Click);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::close);
 }
 
 void RangeDialog::Form_Load() { m_context.language.ApplyLanguage(); }
+
+void RangeDialog::showEvent(QShowEvent* event)
+{
+    // The spread on screen is the range a reader most often wants: OK alone saves it.
+    if (m_context.reader) {
+        const PageNumber left = m_context.reader->shownLeftPage();
+        n->setText(QString::number(left));
+        p->setText(QString::number(left + 1));
+    }
+    QDialog::showEvent(event);
+}
 
 void RangeDialog::OKButton_Click()
 {
@@ -73,7 +92,8 @@ void RangeDialog::OKButton_Click()
         m_transcript.clear();
         lblStat->setText(QStringLiteral("0"));
         if (std::optional<RangeTranscript> gathered =
-                gatherRange(m_context.store, clampedRangeEnd(*first), clampedRangeEnd(*last))) {
+                gatherRange(m_context.store, clampedRangeEnd(*first), clampedRangeEnd(*last),
+                            uiText(m_context, UiText::RangeSummary))) {
             m_transcript = std::move(gathered->text);
             lblStat->setText(QString::number(gathered->count));
             // A file that cannot be written is reported there; the window closes either way.

@@ -12,7 +12,8 @@ namespace rubai {
 struct AppContext;
 
 // Dialog: saves the texts of a range of rubai, first to last, to a text file, with a line
-// that counts them. It closes after every OK, saved or not.
+// that counts them. It opens with the spread on screen filled in, and closes after every OK,
+// saved or not, and at Cancel.
 class RangeDialog final : public QDialog
 {
     Q_OBJECT
@@ -24,6 +25,9 @@ public:
 
     // The last gathering's texts and count line, as saving writes them.
     const QString& transcript() const { return m_transcript; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void createControls();
@@ -38,6 +42,7 @@ private:
     QLabel* Label2 = nullptr;
     QLineEdit* p = nullptr;
     QPushButton* OKButton = nullptr;
+    QPushButton* CancelButton = nullptr; // closes without saving, as the close box does
     QLabel* lblStat = nullptr; // outside the visible area: the count, as decimal text
 };
 

@@ -30,7 +30,7 @@ int clampedRangeEnd(double number)
     return static_cast<int>(number);
 }
 
-std::optional<RangeTranscript> gatherRange(const RubaiStore& store, int first, int last)
+std::optional<RangeTranscript> gatherRange(const RubaiStore& store, int first, int last, const QString& summaryPattern)
 {
     if (first > last + 1)
         return std::nullopt;
@@ -42,7 +42,7 @@ std::optional<RangeTranscript> gatherRange(const RubaiStore& store, int first, i
         gathered.text += *text;
         ++gathered.count;
     }
-    gathered.text += QStringLiteral("Сохранено: ") + QString::number(gathered.count);
+    gathered.text += summaryPattern.arg(gathered.count);
     return gathered;
 }
 

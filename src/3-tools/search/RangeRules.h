@@ -22,13 +22,15 @@ int clampedRangeEnd(double number);
 
 struct RangeTranscript
 {
-    QString text;  // the texts back to back, then "Сохранено: " and the count
+    QString text;  // the texts back to back, then the count line
     int count = 0; // texts gathered
 };
 
-// The texts of rubai first ... last, as stored, followed by the count line. A first number
-// just past the last gathers nothing and still counts 0; one further past gives nothing to
-// save at all, as does a rubai the store cannot give.
-std::optional<RangeTranscript> gatherRange(const RubaiStore& store, int first, int last);
+// The texts of rubai first ... last, as stored, followed by the count line: the pattern in the
+// interface language with %1 for the count. A first number just past the last gathers nothing
+// and still counts 0; one further past gives nothing to save at all, as does a rubai the store
+// cannot give.
+std::optional<RangeTranscript> gatherRange(const RubaiStore& store, int first, int last,
+                                           const QString& summaryPattern);
 
 } // namespace rubai

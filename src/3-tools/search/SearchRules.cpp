@@ -3,13 +3,12 @@
 
 #include "book/RubaiStore.h"
 
+#include <QRegularExpression>
+
 #include <limits>
 
 namespace rubai {
 namespace {
-
-// A hit line's number stands within its first five characters: the blank and four digits.
-constexpr qsizetype kNumberField = 5;
 
 // Whether text holds needle, looking only where needle's letter at anchor stands: the
 // letter is found by Qt's vector search, and only there is the whole needle compared.
@@ -30,34 +29,21 @@ constexpr quint64 kCommonLetterShare = 20;
 
 } // namespace
 
-QString hitLine(int rubai, const QString& text)
+NumberedRow hitRow(int rubai, const QString& text, const QString& query, bool matchCase)
 {
-    return QLatin1Char(' ') + QString::number(rubai) + QLatin1Char(' ') +
-           text.left(kHitOpeningLength) + QStringLiteral("...");
-}
-
-QString hitLineOnScreen(const QString& line)
-{
-    QString shown = line;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral(" / "));
-    shown.replace(QLatin1Char('\r'), QStringLiteral(" / "));
-    shown.replace(QLatin1Char('\n'), QStringLiteral(" / "));
-    return shown;
-}
-
-std::optional<int> hitLineNumber(const QString& line)
-{
-    const QStringView field = QStringView(line).left(kNumberField);
-    if (field.size() < 2 || field[0] != QLatin1Char(' '))
-        return std::nullopt;
-    int number = 0;
-    qsizetype at = 1;
-    for (; at < field.size() && field[at] >= QLatin1Char('0') && field[at] <= QLatin1Char('9');
-         ++at)
-        number = number * 10 + (field[at].unicode() - u'0');
-    if (at == 1)
-        return std::nullopt;
-    return number;
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    const QStringList lines = text.split(lineEnd);
+    const QString wanted = matchCase ? query : foldedForSearch(query);
+    for (const QString& line : lines) {
+        const QString compared = matchCase ? line : foldedForSearch(line);
+        const qsizetype at = compared.indexOf(wanted);
+        if (at < 0 || wanted.isEmpty())
+            continue;
+        if (compared.size() != line.size())
+            return {rubai, line, {}};
+        return {rubai, line, {at, wanted.size()}};
+    }
+    return {rubai, lines.isEmpty() ? QString() : lines.constFirst(), {}};
 }
 
 QString foldedForSearch(QStringView text)
@@ -67,10 +53,10 @@ QString foldedForSearch(QStringView text)
     return folded;
 }
 
-QString searchSummary(const QString& query, int hitCount)
+QString searchSummary(const QString& pattern, const QString& query, int hitCount)
 {
-    return QStringLiteral(" Результат поиска: - ") + query +
-           QStringLiteral(" - Найдено совпадений: ") + QString::number(hitCount);
+    // One pass over the pattern, so a query holding "%2" stays as typed.
+    return pattern.arg(query, QString::number(hitCount));
 }
 
 const std::vector<QString>& BookSearch::texts() const
@@ -85,7 +71,6 @@ const std::vector<QString>& BookSearch::texts() const
             std::optional<QString> text = m_store.StoreText(id);
             if (!text)
                 break;
-            m_hitLines.push_back(hitLine(id, *text));
             for (const QChar letter : std::as_const(*text))
                 if (letter.unicode() < m_letterCounts.size())
                     ++m_letterCounts[letter.unicode()];
@@ -127,7 +112,7 @@ qsizetype BookSearch::anchorOf(QStringView query) const
     return fewest * kCommonLetterShare > m_letterTotal ? -1 : anchor;
 }
 
-SearchOutcome BookSearch::find(const QString& query, bool matchCase) const
+SearchOutcome BookSearch::find(const QString& query, bool matchCase, const QString& summaryPattern) const
 {
     SearchOutcome outcome;
     if (query.isEmpty())
@@ -143,14 +128,14 @@ SearchOutcome BookSearch::find(const QString& query, bool matchCase) const
     // The transcript is made at its full length at once: the whole book for a query that
     // finds every rubai, which growing step by step would copy over and over.
     const QString summary =
-        m_reachedEnd ? searchSummary(query, static_cast<int>(hits.size())) : QString();
+        m_reachedEnd ? searchSummary(summaryPattern, query, static_cast<int>(hits.size())) : QString();
     qsizetype length = summary.size();
     for (const std::size_t at : hits)
         length += m_texts[at].size();
     outcome.transcript.reserve(length);
-    outcome.lines.reserve(static_cast<qsizetype>(hits.size()));
+    outcome.rows.reserve(hits.size());
     for (const std::size_t at : hits) {
-        outcome.lines.append(m_hitLines[at]);
+        outcome.rows.push_back(hitRow(int(at) + 1, m_texts[at], query, matchCase));
         outcome.transcript += m_texts[at];
     }
     outcome.transcript += summary;

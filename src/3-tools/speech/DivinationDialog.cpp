@@ -5,9 +5,10 @@
 #include "book/Reader.h"
 #include "book/RubaiStore.h"
 #include "book/SpreadNavigation.h"
-#include "lang/TextPlaces.h"
-#include "lang/FormRegistry.h"
+#include "book/TranslatorTable.h"
 #include "lang/AppContext.h"
+#include "lang/FormRegistry.h"
+#include "lang/TextPlaces.h"
 #include "platform/Platform.h"
 #include "speech/DivinationRules.h"
 #include "speech/SpeechService.h"
@@ -28,6 +29,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <utility>
 
 namespace rubai {
 namespace {
@@ -44,6 +46,10 @@ void setBarState(QScrollBar* bar, const BarState& state)
     bar->setValue(state.position);
     bar->setPageStep(barPageStep(state));
 }
+
+// The line under the verse that says which rubai was drawn, and whose translation it is:
+// everything under it moves down by this much, in twips.
+constexpr int kDrawnLine = 300;
 
 QString notWrittenMessage(const AppContext& context, const QString& file, const QString& why)
 {
@@ -62,13 +68,14 @@ DivinationDialog::DivinationDialog(AppContext& context, QWidget* parent)
     setModal(true);
     setWindowTitle(QStringLiteral("Гадание на Рубаи"));
     useDialogFont(this);
-    setFixedSize(twipsToPixels(6120), twipsToPixels(6930));
+    setFixedSize(twipsToPixels(6120), twipsToPixels(6930 + kDrawnLine));
     // Centred on the screen where the program places its windows; a Wayland compositor places
     // this transient child of the book itself.
     if (const QScreen* shownOn = screen(); shownOn && !onWayland())
         move(shownOn->availableGeometry().center() - rect().center());
     createControls();
-    DirectSS = new SpeechService(SpeechEngine::shared(), m_context.workingFolder, this);
+    DirectSS = new SpeechService(m_context.speech ? *m_context.speech : SpeechEngine::shared(),
+                                 m_context.workingFolder, this);
     DirectSS->setObjectName(QStringLiteral("DirectSS"));
     connect(DirectSS, &SpeechService::readingFinished, this, &DivinationDialog::readingFinished);
     m_context.language.forms().adopt(objectName(), this);
@@ -90,7 +97,9 @@ DivinationDialog::DivinationDialog(AppContext& context, QWidget* parent)
                                                 place::namedBy(txtFileName, lblFileName),
                                                 place::namedBy(hscPitch, Label2),
                                                 place::namedBy(hscSpeed, Label3),
-                                            });
+                                                place::filled(lblDrawn, UiText::DrawnRubai),
+                                            },
+                                            [this] { keepStopWhileReading(); });
     Form_Load();
 }
 
@@ -100,15 +109,16 @@ void DivinationDialog::createControls()
 {
     const auto label = [this](const char* name, UiText text, int left, int top, int width, int height,
                               bool bold) {
-        auto* control = placed(new QLabel(uiText(m_context, text), this), name, left, top, width, height);
+        auto* control =
+            placed(new QLabel(uiText(m_context, text), this), name, left, top + kDrawnLine, width, height);
         control->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if (bold)
             changeFont(control, [](QFont& f) { f.setBold(true); });
         return control;
     };
     const auto button = [this](const char* name, const char* text, int left) {
-        auto* control =
-            placed(new QPushButton(QString::fromUtf8(text), this), name, left, 3000, 1095, 375);
+        auto* control = placed(new QPushButton(QString::fromUtf8(text), this), name, left, 3000 + kDrawnLine,
+                               1095, 375);
         // Enter in the file-name box must not draw again and overwrite the name.
         control->setAutoDefault(false);
         setCaptionFit(control, CaptionFit::GrowRight);
@@ -123,6 +133,9 @@ void DivinationDialog::createControls()
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(true);
     Label1->setTextFormat(Qt::PlainText);
+    lblDrawn = placed(new QLabel(this), "lblDrawn", 120, 2895, 5895, kDrawnLine);
+    lblDrawn->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    changeFont(lblDrawn, [](QFont& f) { f.setItalic(true); });
 
     rand = button("rand", "&Еще раз", 240);
     sp = button("sp", "Читать", 1680);
@@ -132,26 +145,30 @@ void DivinationDialog::createControls()
 
     Label5 = label("Label5", UiText::VoicesHeading, 120, 3480, 5700, 435, true);
     // Made editable, with its built-in text, at the first showing (see prepareFirstShowing).
-    lstEngine = placed(new QComboBox(this), "lstEngine", 240, 3720, 5655, 315);
+    lstEngine = placed(new QComboBox(this), "lstEngine", 240, 3720 + kDrawnLine, 5655, 315);
 
     lblActives = label("lblActives", UiText::ActionHeading, 120, 4080, 945, 195, true);
     optVoice = placed(new QRadioButton(uiText(m_context, UiText::SpeakAloud), this), "optVoice",
-                      120, 4380, 1995, 255);
+                      120, 4380 + kDrawnLine, 1995, 255);
     optRecord = placed(new QRadioButton(uiText(m_context, UiText::RecordToFile), this), "optRecord",
-                       120, 4740, 1875, 255);
+                       120, 4740 + kDrawnLine, 1875, 255);
     optVoice->setChecked(true);
 
     lblFileName = label("lblFileName", UiText::FileNameHeading, 120, 5220, 900, 195, false);
-    txtFileName = placed(new QLineEdit(this), "txtFileName", 1080, 5160, 4875, 315);
+    txtFileName = placed(new QLineEdit(this), "txtFileName", 1080, 5160 + kDrawnLine, 4875, 315);
 
     // The bars hold espeak-ng's own pitch and speed and start at its ordinary voice, so a
     // reader who never touches them hears the voice as espeak-ng speaks by itself.
     Label2 = label("Label2", UiText::PitchHeading, 120, 5640, 585, 195, true);
-    hscPitch = placed(new QScrollBar(Qt::Horizontal, this), "hscPitch", 0, 5880, 5955, 255);
+    hscPitch = placed(new QScrollBar(Qt::Horizontal, this), "hscPitch", 0, 5880 + kDrawnLine, 5955, 255);
     Label3 = label("Label3", UiText::SpeedHeading, 120, 6120, 855, 195, true);
-    hscSpeed = placed(new QScrollBar(Qt::Horizontal, this), "hscSpeed", 0, 6360, 5955, 255);
+    hscSpeed = placed(new QScrollBar(Qt::Horizontal, this), "hscSpeed", 0, 6360 + kDrawnLine, 5955, 255);
     for (QScrollBar* bar : {hscPitch, hscSpeed}) {
         bar->setSingleStep(1);
+        // Tab reaches the bars, and the arrow keys move them the way they point (a scroll
+        // bar's own keys run the other way, as for a page scrolled).
+        bar->setFocusPolicy(Qt::StrongFocus);
+        bar->setInvertedControls(false);
         // The value as the engine takes it, a plain number; the start positions below set the
         // first one, since every bar starts at 0.
         connect(bar, &QScrollBar::valueChanged, bar,
@@ -284,11 +301,20 @@ void DivinationDialog::showDrawnRubai(int rubai)
     if (!m_placeWaits)
         m_context.reader->setCurrentPage(spreadHolding(rubai));
     Label1->setText(m_context.store.StoreText(rubai).value_or(QString()));
+    const QStringList drawn{QString::number(rubai),
+                            m_context.store.translatorName(translatorOfRubai(rubai)).value_or(QString())};
+    lblDrawn->setProperty(kFilledArguments, drawn); // for the next language pass
+    lblDrawn->setText(uiText(m_context, UiText::DrawnRubai).arg(drawn[0], drawn[1]));
     txtFileName->setText(waveFileName(rubai));
 }
 
 void DivinationDialog::sp_Click()
 {
+    // While something is being read the button says Stop, and does it.
+    if (DirectSS->busy()) {
+        DirectSS->stop();
+        return;
+    }
     // The steps run in turn; one that fails is passed over. The reading itself runs on the
     // speech engine's thread: nothing here waits for it.
     DirectSS->setOutputFile(QString());
@@ -297,7 +323,20 @@ void DivinationDialog::sp_Click()
     DirectSS->select(lstEngine->currentIndex() + 1);
     DirectSS->setSpeed(hscSpeed->value());
     DirectSS->setPitch(hscPitch->value());
-    DirectSS->speak(Label1->text());
+    if (DirectSS->speak(Label1->text())) {
+        m_readCaption = sp->text();
+        sp->setText(uiText(m_context, UiText::StopReading));
+    }
+}
+
+void DivinationDialog::keepStopWhileReading()
+{
+    // A pass during a reading put the new language's Read caption on the button: it says Stop
+    // until the reading ends, and then that caption.
+    if (m_readCaption.isEmpty())
+        return;
+    m_readCaption = sp->text();
+    sp->setText(uiText(m_context, UiText::StopReading));
 }
 
 void DivinationDialog::Command1_Click()
@@ -307,11 +346,28 @@ void DivinationDialog::Command1_Click()
 
 void DivinationDialog::readingFinished(const ReadingOutcome& outcome)
 {
-    // The reader asked for a file: one that could not be written is said so. Everything else
-    // (no engine, no voice, no sound device) ends without a word.
-    if (outcome.end == ReadingOutcome::End::NotWritten)
+    if (!DirectSS->busy() && !m_readCaption.isEmpty())
+        sp->setText(std::exchange(m_readCaption, QString()));
+    using End = ReadingOutcome::End;
+    switch (outcome.end) {
+    case End::NotWritten:
         m_context.platform.messageBox(this, notWrittenMessage(m_context, outcome.reading.file, outcome.error),
                                       QString(), MessageIcon::Exclamation);
+        break;
+    case End::Recorded:
+        // The reader typed a bare name: the message says which folder it went to.
+        m_context.platform.messageBox(
+            this, uiText(m_context, UiText::RecordedTo).arg(QDir::toNativeSeparators(outcome.reading.file)),
+            QString(), MessageIcon::Information);
+        break;
+    case End::NoSound:
+        // Said once a run: a reader without speakers learns it, and is not told it again.
+        if (SpeechEngine::shared().firstSilence())
+            m_context.platform.messageBox(this, uiText(m_context, UiText::NoSoundDevice), QString(),
+                                          MessageIcon::Information);
+        break;
+    default: break; // no engine or no voice: the list shows none; a reading stopped ends quietly
+    }
 }
 
 } // namespace rubai

@@ -49,6 +49,7 @@ private:
     void draw();
     void lstEngine_Click(int index);
     void sp_Click();
+    void keepStopWhileReading();
     void Command1_Click();
     void readingFinished(const ReadingOutcome& outcome);
 
@@ -58,8 +59,10 @@ private:
     QString m_drawnText;      // as the book holds it, line ends and all
     bool m_shownOnce = false; // the engine list and the text sizes wait for the first showing
     bool m_placeWaits = false; // the draw was made hidden: CurrentPage moves when it is shown
+    QString m_readCaption;     // the Read button's caption while it says Stop
 
     QLabel* Label1 = nullptr;
+    QLabel* lblDrawn = nullptr; // the drawn rubai's number and translator
     QPushButton* rand = nullptr;
     QPushButton* sp = nullptr;
     QPushButton* ext = nullptr;

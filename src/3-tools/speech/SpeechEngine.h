@@ -9,6 +9,7 @@
 #include <QThread>
 #include <atomic>
 #include <memory>
+#include <utility>
 #include <optional>
 
 namespace rubai {
@@ -80,6 +81,10 @@ public:
     // short, or drops it before it starts. finished() reports its end.
     Ticket submit(const SpeechRequest& reading, StopFlag stop);
 
+    // True only the first time it is asked in the run: the reader is told once that nothing
+    // can be heard, not at every reading.
+    bool firstSilence() { return !std::exchange(m_silenceTold, true); }
+
 signals:
     void finished(quint64 ticket, const rubai::ReadingOutcome& outcome);
 
@@ -90,6 +95,7 @@ private:
     SpeechWorker* m_worker = nullptr;
     std::optional<QList<Voice>> m_voices;
     Ticket m_lastTicket = 0;
+    bool m_silenceTold = false;
 };
 
 } // namespace rubai

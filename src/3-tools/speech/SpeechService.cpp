@@ -27,7 +27,7 @@ std::optional<QString> SpeechService::engineName(int engine) const
     const QList<Voice>& voices = m_engine.voices();
     if (engine < 1 || engine > voices.size())
         return std::nullopt;
-    return voices.at(engine - 1).name;
+    return voiceName(voices.at(engine - 1));
 }
 
 bool SpeechService::select(int engine)
@@ -86,6 +86,12 @@ bool SpeechService::speak(const QString& text)
     auto stop = std::make_shared<std::atomic_bool>(false);
     m_pending.insert(m_engine.submit(reading, stop), {stop, !reading.file.isEmpty()});
     return true;
+}
+
+void SpeechService::stop()
+{
+    for (const Pending& pending : std::as_const(m_pending))
+        *pending.stop = true;
 }
 
 void SpeechService::engineFinished(quint64 ticket, const ReadingOutcome& outcome)

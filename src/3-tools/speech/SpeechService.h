@@ -47,6 +47,11 @@ public:
     // engine to read with.
     bool speak(const QString& text);
 
+    // Whether a reading or recording has not ended yet.
+    bool busy() const { return !m_pending.isEmpty(); }
+    // Cuts every reading and recording short; each still reports its end.
+    void stop();
+
 signals:
     void readingFinished(const rubai::ReadingOutcome& outcome);
 

@@ -20,4 +20,9 @@ struct Voice
 // group keeps the engine's own order.
 QList<Voice> voicesForTheBook(QList<Voice> voices);
 
+// The name the engine list shows: the voice's language named in that language, as its speakers
+// would name it ("Русский", "Deutsch (Österreich)"), with the engine's own name after it for a
+// variant of a language. The engine's name where the language is not one the locale data knows.
+QString voiceName(const Voice& voice);
+
 } // namespace rubai

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/AboutView.h"
 
-
 #include "book/RubaiStore.h"
 #include "lang/AppContext.h"
 #include "platform/Platform.h"
@@ -45,9 +44,9 @@ AboutView::AboutView(AppContext& context, QWidget* picture) : QObject(picture), 
         clickable->setCursor(linkPointer());
 
     connect(lblOk, &ClickLabel::clicked, this, &AboutView::okClicked);
-    connect(lblWeb, &ClickLabel::clicked, this, [this] { m_context.platform.openExternal(projectWebAddress()); });
+    connect(lblWeb, &ClickLabel::clicked, this, [this] { openLink(projectWebAddress()); });
     connect(lblMail, &ClickLabel::clicked, this, [this] {
-        m_context.platform.openExternal(authorsMailLink(authorsFirstMailAddress(), authorsSecondMailAddress()));
+        openLink(authorsMailLink(authorsFirstMailAddress(), authorsSecondMailAddress()));
     });
 }
 
@@ -58,12 +57,13 @@ void AboutView::fill(int eofId)
     lblVersion->setText(uiText(m_context, UiText::VersionLabel).arg(versionText()));
     lblAbout->setText(productName());
     lblHistory->setText(uiText(m_context, UiText::AboutDescription));
-    lblabou->setText(storeText(store_offset::Credits));
-    lblWeb->setText(storeText(store_offset::WebLink));
-    lblZak->setText(storeText(store_offset::FirstAboutText));
-    lblThen->setText(storeText(store_offset::SecondAboutText));
+    const auto say = [this, &storeText](UiText id, int offset) { return uiText(m_context, id, storeText(offset)); };
+    lblabou->setText(say(UiText::AboutCredits, store_offset::Credits));
+    lblWeb->setText(say(UiText::WebLinkCaption, store_offset::WebLink));
+    lblZak->setText(say(UiText::AboutPoet, store_offset::FirstAboutText));
+    lblThen->setText(say(UiText::AboutLegend, store_offset::SecondAboutText));
     lblOk->setText(storeText(store_offset::Ok));
-    lblMail->setText(storeText(store_offset::MailLink));
+    lblMail->setText(say(UiText::MailLinkCaption, store_offset::MailLink));
 }
 
 std::vector<TextPlace> AboutView::textPlaces() const
@@ -76,6 +76,15 @@ void AboutView::setShown(bool shown)
     for (QWidget* control : std::initializer_list<QWidget*>{lblabou, lblAbout, lblOk, lblThen, lblMail, Line1,
                                                             Line3, lblZak, lblHistory, lblVersion, lblWeb})
         control->setVisible(shown);
+}
+
+void AboutView::openLink(const QString& link)
+{
+    QWidget* window = lblOk->window();
+    m_context.platform.openExternal(link, this, [this, window, link] {
+        m_context.platform.messageBox(window, uiText(m_context, UiText::LinkNotOpened).arg(link), QString(),
+                                      MessageIcon::Exclamation);
+    });
 }
 
 bool AboutView::isShown() const { return !lblOk->isHidden(); }

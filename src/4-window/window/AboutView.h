@@ -39,6 +39,9 @@ signals:
     void okClicked();
 
 private:
+    // Opens a link with the desktop's handler; the reader hears of it when none could.
+    void openLink(const QString& link);
+
     AppContext& m_context;
     QLabel* lblHistory = nullptr;
     QFrame* Line1 = nullptr;

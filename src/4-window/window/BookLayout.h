@@ -15,6 +15,10 @@ class QFrame;
 
 namespace rubai::book_layout {
 
+// The client area at 100 %, and the picture box that covers it (a few pixels larger).
+inline constexpr QSize kClientSize(twipsToPixels(9930), twipsToPixels(7305));
+inline constexpr QSize kPictureSize(twipsToPixels(9975), twipsToPixels(7335));
+
 // The text face at a size, bold or not.
 QFont textFont(double points, bool bold);
 

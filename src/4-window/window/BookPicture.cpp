@@ -5,9 +5,12 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace rubai {
+
+QColor bookGround() { return QColor(0x1c, 0x14, 0x10); }
 
 BookPicture::BookPicture(QWidget* parent)
     : QWidget(parent), m_picture(storedPicture(QStringLiteral(":/images/openbook.raw"), devicePixelRatio()))
@@ -15,12 +18,28 @@ BookPicture::BookPicture(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void BookPicture::paintEvent(QPaintEvent*)
+void BookPicture::setScale(double scale)
+{
+    if (scale == m_scale)
+        return;
+    m_scale = scale;
+    m_scaled = QImage();
+    if (scale != 1.0) {
+        const qreal ratio = devicePixelRatioF();
+        const QImage source = storedPicture(QStringLiteral(":/images/openbook.raw"), scale * ratio);
+        const QSizeF shown = QSizeF(m_picture.deviceIndependentSize()) * scale * ratio;
+        m_scaled = source.scaled(shown.toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_scaled.setDevicePixelRatio(ratio);
+    }
+    update();
+}
+
+void BookPicture::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     // The picture is a few pixels narrower than the box; the ground colour fills the rest.
-    painter.fillRect(rect(), QColor(0x1c, 0x14, 0x10));
-    painter.drawImage(0, 0, m_picture);
+    painter.fillRect(event->rect(), bookGround());
+    painter.drawImage(0, 0, shownPicture());
 }
 
 void BookPicture::mousePressEvent(QMouseEvent* event)
@@ -37,7 +56,7 @@ void BookPicture::mouseReleaseEvent(QMouseEvent* event)
 
 void BookPicture::keyPressEvent(QKeyEvent* event)
 {
-    emit keyPressed(event->key());
+    emit keyPressed(event->key(), event->modifiers());
 }
 
 } // namespace rubai

@@ -6,6 +6,9 @@
 
 namespace rubai {
 
+// The dark ground the book lies on, around the picture and around the book in a larger window.
+QColor bookGround();
+
 // The picture of the open book that fills the main window and carries every other control.
 // It takes the keyboard while the book is shown and reports presses and clicks.
 class BookPicture final : public QWidget
@@ -20,10 +23,17 @@ public:
 
     const QImage& picture() const { return m_picture; }
 
+    // Draws the book this many times its size: from the finer picture whenever the screen
+    // then shows more than one of its pixels to a pixel of the ordinary one, scaled smoothly.
+    void setScale(double scale);
+    double scale() const { return m_scale; }
+    // The picture as it is drawn now, at the screen's pixels.
+    const QImage& shownPicture() const { return m_scale == 1.0 ? m_picture : m_scaled; }
+
 signals:
     void pressed(Qt::MouseButton button, QPoint globalPosition);
     void clicked();
-    void keyPressed(int key);
+    void keyPressed(int key, Qt::KeyboardModifiers modifiers);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -32,7 +42,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QImage m_picture; // drawn as it is: no second copy as a pixmap
+    QImage m_picture; // drawn as it is at the book's own size: no second copy as a pixmap
+    QImage m_scaled;  // made once for each other scale
+    double m_scale = 1.0;
 };
 
 } // namespace rubai

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QElapsedTimer>
 #include <QListView>
+#include <QStringList>
 
 namespace rubai {
 
+class NumberedRowModel;
 class RubaiStore;
 
-// lstOgl: the contents list over the left page, one line per rubai (its opening words).
-// Enter or a double click picks the selected rubai; Esc puts the list away.
+// lstOgl: the contents list over the left page, one row per rubai (its number and first
+// line). Enter or a double click picks the selected rubai; Esc puts the list away; typing a
+// number or the first letters of a line goes to that row.
 class ContentsList final : public QListView
 {
     Q_OBJECT
@@ -17,18 +21,26 @@ class ContentsList final : public QListView
 public:
     explicit ContentsList(QWidget* parent);
 
-    // Adds a line for every rubai before the end marker (the list is added to, never emptied
+    // Adds a row for every rubai before the end marker (the list is added to, never emptied
     // first) and returns the end marker's id.
     int List(const RubaiStore& store);
+
+    void keyboardSearch(const QString& search) override;
 
 signals:
     void picked(int rubai);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void pickSelected();
+
+    NumberedRowModel* m_rows = nullptr;
+    QStringList m_firstLines; // row k: the first line of rubai k + 1
+    QString m_typed;          // what the reader has typed in a row, for finding a row
+    QElapsedTimer m_sinceTyped;
 };
 
 } // namespace rubai

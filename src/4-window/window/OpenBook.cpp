@@ -17,24 +17,22 @@
 #include "window/BookLayout.h"
 #include "window/BookPicture.h"
 #include "window/ContentsList.h"
+#include "window/LastSpread.h"
 #include "window/PageLabel.h"
+#include "window/SpreadSetter.h"
+#include "window/WindowZoom.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QScrollBar>
-#include <QWheelEvent>
 
 namespace rubai {
 namespace {
 
+using book_layout::kPictureSize;
 using book_layout::textFont;
-
-// The client area and the picture box that covers it, in twips.
-constexpr QSize kClientSize(twipsToPixels(9930), twipsToPixels(7305));
-constexpr QSize kPictureSize(twipsToPixels(9975), twipsToPixels(7335));
 
 } // namespace
 
@@ -45,6 +43,7 @@ OpenBook::OpenBook(AppContext& context, QWidget* parent) : QMainWindow(parent), 
     m_context.reader = this;
     m_context.language.forms().adopt(objectName(), this);
     m_popup = new PopupMenu(context, m_commands, this);
+    m_lastSpread = new LastSpread(context.folders, this);
     setFont(textFont(12, true)); // the window font every control without its own takes
 
     auto* client = new QWidget(this);
@@ -65,12 +64,7 @@ OpenBook::OpenBook(AppContext& context, QWidget* parent) : QMainWindow(parent), 
     registerDialogs();
     registerTextPlaces();
 
-    // The book is a picture of one size: the window neither grows nor shrinks, and offers no
-    // maximise button (maximising only moved it to the corner, shrinking cropped the book).
-    // The buttons are named one by one: without CustomizeWindowHint a window gets them all.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    fitToBook();
+    createZoom(client);
 
     Form_Load();
 }
@@ -107,6 +101,9 @@ void OpenBook::Form_Load()
     LblNext->show();
     // 8.
     List();
+    // The book opens at the spread the reader last had open, which the load step would have
+    // set to the first.
+    m_currentPage = m_lastSpread->opening(m_eofId);
     // 9. The About view is still up from construction, so this shows nothing yet.
     ShowSpread();
     // 10.
@@ -136,30 +133,14 @@ void OpenBook::ShowSpread()
     const NavigationLabels labels = navigationLabelsFor(page, m_eofId);
     LblBack->setVisible(labels.backVisible);
     LblNext->setVisible(labels.nextVisible);
-    TxtLeft->setStoredText(storeText(page));
-    TxtRight->setStoredText(storeText(page + 1));
+    m_spread->show(storeText(page), storeText(page + 1));
     ShowTranslators();
     LblL->setText(pageCaption(page));
     LblR->setText(pageCaption(page + 1));
     m_shownPage = page;
-    LblBack->setText(storeText(m_eofId + store_offset::Previous));
-    LblNext->setText(storeText(m_eofId + store_offset::Next));
+    m_lastSpread->remember(page);
+    putNavigationCaptions();
     describeSpread();
-}
-
-void OpenBook::describeSpread()
-{
-    const Reading left = pageReading(m_currentPage, TxtLeft->storedText(), Lp->text());
-    const Reading right = pageReading(m_currentPage + 1, TxtRight->storedText(), rp->text());
-    const Reading spread = spreadReading(m_currentPage, left, right);
-    TxtLeft->setAccessibleName(left.name);
-    TxtLeft->setAccessibleDescription(left.description);
-    TxtRight->setAccessibleName(right.name);
-    TxtRight->setAccessibleDescription(right.description);
-    // The book holds the focus while the reader turns pages, so it is what a screen reader
-    // reads out after each turn.
-    imgopenbook->setAccessibleName(spread.name);
-    imgopenbook->setAccessibleDescription(spread.description);
 }
 
 void OpenBook::setAboutTitle(const QString& title)
@@ -169,24 +150,7 @@ void OpenBook::setAboutTitle(const QString& title)
     imgopenbook->setAccessibleDescription(QString());
 }
 
-void OpenBook::ShowTranslators()
-{
-    const TranslatorPair pair = translatorsForSpread(m_currentPage);
-    Lp->setText(m_context.store.translatorName(pair.left).value_or(QString()));
-    rp->setText(m_context.store.translatorName(pair.right).value_or(QString()));
-}
-
 bool OpenBook::aboutViewShown() const { return m_about->isShown(); }
-
-void OpenBook::fitToBook()
-{
-    const int width = kClientSize.width();
-    // The margins hold a title bar of the program's own where the desktop draws none.
-    const QMargins margins = contentsMargins();
-    setFixedSize(width + margins.left() + margins.right(),
-                 kClientSize.height() + menuBar()->heightForWidth(width) + margins.top() + margins.bottom());
-}
-
 
 QString OpenBook::shownLeftCaption() const { return LblL->text(); }
 
@@ -223,62 +187,6 @@ void OpenBook::About_Click()
     m_context.language.ApplyLanguage();
 }
 
-void OpenBook::LblBack_Click()
-{
-    lstOgl->hide();
-    if (const auto page = previousSpread(m_currentPage)) {
-        m_currentPage = *page;
-        ShowSpread();
-    }
-}
-
-void OpenBook::LblNext_Click()
-{
-    lstOgl->hide();
-    if (const auto page = nextSpread(m_currentPage, m_eofId)) {
-        m_currentPage = *page;
-        ShowSpread();
-    }
-}
-
-void OpenBook::imgopenbook_KeyDown(int key)
-{
-    if (aboutViewShown())
-        return;
-    switch (key) {
-    case Qt::Key_Left: LblBack_Click(); break;
-    case Qt::Key_Right: LblNext_Click(); break;
-    case Qt::Key_Escape: showMinimized(); break;
-    // The context menu holds commands the menu bar has not (translators, divination): the
-    // keyboard opens it over the book.
-    case Qt::Key_Menu: openPopupMenu(imgopenbook->mapToGlobal(imgopenbook->rect().center())); break;
-    default: break;
-    }
-}
-
-void OpenBook::showContentsList() { lstOgl->show(); }
-
-void OpenBook::wheelEvent(QWheelEvent* event)
-{
-    event->accept();
-    if (lstOgl->isVisible() && lstOgl->hasFocus()) {
-        // The focused contents list scrolls; the book stays where it is.
-        QScrollBar* bar = lstOgl->verticalScrollBar();
-        bar->setValue(bar->value() - event->angleDelta().y() / 40);
-        return;
-    }
-    const std::optional<WheelInput> input =
-        wheelInputFrom(event->angleDelta(), event->modifiers(), event->buttons());
-    if (!input)
-        return;
-    m_wheelDirection = wheelDirectionAfter(m_wheelDirection, *input);
-    const WheelStepResult step = WheelStep(m_wheelDirection, m_currentPage, m_eofId);
-    if (step.kind == WheelStepResult::Kind::ShowSpread) {
-        m_currentPage = step.page;
-        ShowSpread();
-    }
-}
-
 void OpenBook::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::RightButton)
@@ -293,6 +201,8 @@ void OpenBook::openPopupMenu(QPoint globalPosition)
 void OpenBook::exitProgram()
 {
     m_popup->RemoveMenuHook();
+    m_zoom->remember();
+    m_lastSpread->flush();
     // Bookmarks are the reader's own: whatever the file does not hold yet is written before
     // the windows go.
     QWidget* bookmarkList = m_context.language.forms().existing(QStringLiteral("frmBMarks"));

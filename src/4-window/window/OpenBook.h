@@ -20,8 +20,13 @@ class AboutView;
 class BookPicture;
 class ClickLabel;
 class ContentsList;
+class LastSpread;
+class PageMark;
 class PageLabel;
 class PopupMenu;
+class SignatureLabel;
+class SpreadSetter;
+class WindowZoom;
 
 // The main window: the open book with the current spread on it, and, on the same picture,
 // the About view. It owns the reading state every other window moves: CurrentPage, EofId,
@@ -48,6 +53,7 @@ public:
     const ReaderLook& look() const override { return m_look; }
     void setLook(const ReaderLook& look) override;
     int eofId() const override { return m_eofId; }
+    void markRubai(int rubai) override;
 
     bool aboutViewShown() const;
 
@@ -66,11 +72,15 @@ public:
     void showDialog(const QString& name);
     // Opens one of them beside the book, or brings it forward.
     void showModeless(const QString& name);
+    // Shows the help of the interface language, or says which help file is missing.
+    void showHelp();
     // Shows the contents list with the selection it had.
     void showContentsList();
 
     // What the menus can do, and the context menu.
     CommandTable& commands() { return m_commands; }
+    // How large the book is drawn.
+    WindowZoom& zoom() { return *m_zoom; }
     PopupMenu& popupMenu() { return *m_popup; }
 
 protected:
@@ -89,15 +99,17 @@ private:
     void afterLanguagePass();
     void ShowTranslators();
     void describeSpread();
+    void putNavigationCaptions();
     void setAboutTitle(const QString& title);
     void LblBack_Click();
     void LblNext_Click();
-    void imgopenbook_KeyDown(int key);
+    void imgopenbook_KeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void turnTo(std::optional<PageNumber> page);
     void openPopupMenu(QPoint globalPosition);
     void setBookViewVisible(bool visible);
     // The menu bar's marks and greyed items after each language pass.
     void markMenuState();
-    void fitToBook();
+    void createZoom(QWidget* client);
     void switchToShippedModule(const QString& fileName);
     QString languageProgramPath() const;
     QString storeText(int id) const;
@@ -105,6 +117,7 @@ private:
     AppContext& m_context;
     CommandTable m_commands;
     PopupMenu* m_popup = nullptr;
+    LastSpread* m_lastSpread = nullptr;
     PageNumber m_currentPage = 1;
     PageNumber m_shownPage = 1; // the left page of the spread on screen
     int m_eofId = 0;
@@ -120,14 +133,17 @@ private:
     // Book view
     PageLabel* TxtLeft = nullptr;
     PageLabel* TxtRight = nullptr;
-    QLabel* Lp = nullptr;
-    QLabel* rp = nullptr;
+    SignatureLabel* Lp = nullptr;
+    SignatureLabel* rp = nullptr;
     QLabel* LblL = nullptr;
     QLabel* LblR = nullptr;
     ClickLabel* LblBack = nullptr;
     ClickLabel* LblNext = nullptr;
     ClickLabel* LblExit = nullptr;
     ContentsList* lstOgl = nullptr;
+    SpreadSetter* m_spread = nullptr;
+    WindowZoom* m_zoom = nullptr;
+    PageMark* m_pageMark = nullptr; // rings a page's number for a moment
 };
 
 } // namespace rubai

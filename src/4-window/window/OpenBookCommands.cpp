@@ -3,6 +3,8 @@
 // which the menu bar and the context menu both dispatch to.
 #include "window/OpenBook.h"
 
+#include "help/HelpFile.h"
+#include "help/HelpWindow.h"
 #include "lang/LanguageSwitch.h"
 #include "menu/PagePrompt.h"
 #include "output/PrintSpread.h"
@@ -10,6 +12,7 @@
 #include "output/WordExport.h"
 #include "lang/AppContext.h"
 #include "platform/Platform.h"
+#include "window/WindowZoom.h"
 #include "search/BookmarksDialog.h"
 
 #include <QAction>
@@ -50,14 +53,11 @@ void OpenBook::defineCommands()
         // A separate program beside the book; when it is not there nothing happens.
         m_context.platform.startProgram(languageProgramPath(), {}, {});
     });
-    m_commands.define(Op::Help, [this] {
-        const QString& help = m_context.folders.helpFile;
-        if (m_context.platform.openExternal(help))
-            return;
-        const QString why = uiText(m_context, QFileInfo::exists(help) ? UiText::HelpNoProgram : UiText::HelpMissing);
-        m_context.platform.messageBox(this, uiText(m_context, UiText::HelpNotOpened).arg(help, why),
-                                      QString(), MessageIcon::Exclamation);
-    });
+    m_commands.define(Op::Help, [this] { showHelp(); });
+    m_commands.define(Op::ZoomIn, [this] { m_zoom->zoomIn(); });
+    m_commands.define(Op::ZoomOut, [this] { m_zoom->zoomOut(); });
+    m_commands.define(Op::ZoomReset, [this] { m_zoom->actualSize(); });
+    m_commands.define(Op::FullScreen, [this] { m_zoom->toggleFullScreen(); });
     m_commands.define(Op::CopySpread, [this] {
         m_context.platform.setClipboardText(leftPageText() + QStringLiteral("\r\n") + rightPageText());
     });
@@ -75,10 +75,17 @@ void OpenBook::bindMenuBar()
         {m_menu.Xit, Op::Exit},              {m_menu.BMList, Op::BookmarksList},
         {m_menu.BMSet, Op::AddBookmark},     {m_menu.lang, Op::LanguageProgram},
         {m_menu.About, Op::AboutView},       {m_menu.Ru, Op::RussianInterface},
-        {m_menu.En, Op::EnglishInterface},
+        {m_menu.En, Op::EnglishInterface},   {m_menu.HelpItem, Op::Help},
+        {m_menu.ZoomIn, Op::ZoomIn},
+        {m_menu.ZoomOut, Op::ZoomOut},       {m_menu.ZoomReset, Op::ZoomReset},
+        {m_menu.FullScreen, Op::FullScreen},
     };
-    for (const auto& [action, operation] : items)
+    for (const auto& [action, operation] : items) {
         m_commands.bind(action, operation);
+        // In full screen the menu bar is hidden: the window holds the items too, so that
+        // their keys still work.
+        addAction(action);
+    }
     // BMGo and BMDel have no action.
 
     // The two interface items are a pair of radio marks that follow the module in use.
@@ -87,6 +94,23 @@ void OpenBook::bindMenuBar()
     for (QAction* item : {m_menu.Ru, m_menu.En}) {
         item->setCheckable(true);
         interfaceItems->addAction(item);
+    }
+}
+
+void OpenBook::showHelp()
+{
+    const QString path = helpFilePath(m_context.folders.helpFile, m_context.language.texts().helpFileName());
+    const HelpReading help = readHelpFile(path);
+    if (help.outcome != HelpReading::Outcome::Read) {
+        const QString message = help.outcome == HelpReading::Outcome::Missing
+                                    ? uiText(m_context, UiText::HelpNotFound).arg(path)
+                                    : uiText(m_context, UiText::HelpNotOpened).arg(path, help.error);
+        m_context.platform.messageBox(this, message, QString(), MessageIcon::Exclamation);
+        return;
+    }
+    if (auto* window = m_context.language.forms().touchAs<HelpWindow>(QStringLiteral("frmHelp"))) {
+        window->showHelp(uiText(m_context, UiText::HelpTitle), help.text, uiText(m_context, UiText::HelpFindLabel));
+        showModeless(QStringLiteral("frmHelp"));
     }
 }
 
@@ -110,7 +134,9 @@ void OpenBook::markMenuState()
         item->setEnabled(QFileInfo::exists(m_context.folders.languages + QLatin1Char('/') + fileName));
         item->setChecked(inUse.compare(fileName, Qt::CaseInsensitive) == 0);
     }
-    m_menu.lang->setEnabled(QFileInfo::exists(languageProgramPath()));
+    const bool languageProgram = QFileInfo::exists(languageProgramPath());
+    m_menu.lang->setEnabled(languageProgram);
+    setGreyedTip(m_menu.lang, languageProgram ? QString() : uiText(m_context, UiText::TranslationsMissing));
 }
 
 } // namespace rubai

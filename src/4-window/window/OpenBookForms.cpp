@@ -2,6 +2,7 @@
 // The main window's dialogs, built at their first showing, and the places of its own texts.
 #include "window/OpenBook.h"
 
+#include "help/HelpWindow.h"
 #include "lang/AppContext.h"
 #include "lang/FormRegistry.h"
 #include "lang/LanguageChooser.h"
@@ -19,6 +20,7 @@
 #include "window/AboutView.h"
 #include "window/ContentsList.h"
 #include "window/PageLabel.h"
+#include "window/WindowZoom.h"
 
 #include <QDialog>
 
@@ -39,6 +41,7 @@ void OpenBook::registerDialogs()
     forms.addForm(QStringLiteral("per"), [this] { return new TranslatorsDialog(m_context, this); });
     forms.addForm(QStringLiteral("Dialog"), [this] { return new RangeDialog(m_context, this); });
     forms.addForm(QStringLiteral("Dialog1"), [this] { return new DivinationDialog(m_context, this); });
+    forms.addForm(QStringLiteral("frmHelp"), [this] { return new HelpWindow(m_context, this); });
     m_context.language.setMainWindowHooks({
         [this] { return aboutViewShown(); },
         [this](const QString& title) { setAboutTitle(title); },
@@ -61,6 +64,10 @@ void OpenBook::registerTextPlaces()
         place::caption(m_menu.About, "L17"),     place::caption(m_menu.IF, "L18"),
         place::caption(m_menu.En, "L19"),        place::caption(m_menu.Ru, "L20"),
         place::caption(m_menu.lang, "L21"),      place::caption(m_menu.lan, "L34"),
+        place::caption(m_menu.HelpItem, "L50"),  place::caption(m_menu.mnuHelp, UiText::HelpMenuTitle),
+        place::caption(m_menu.Zoom, UiText::ZoomMenu), place::caption(m_menu.ZoomIn, UiText::ZoomIn),
+        place::caption(m_menu.ZoomOut, UiText::ZoomOut), place::caption(m_menu.ZoomReset, UiText::ZoomReset),
+        place::caption(m_menu.FullScreen, UiText::FullScreen),
         place::toolTip(LblBack, UiText::PreviousTip), place::toolTip(LblNext, UiText::NextTip),
         place::toolTip(LblExit, UiText::ExitTip),
         place::accessibleName(lstOgl, "L3"),     place::accessibleName(LblExit, "L11"),
@@ -95,8 +102,16 @@ void OpenBook::showModeless(const QString& name)
 
 void OpenBook::afterLanguagePass()
 {
+    // The texts the edition carries follow the language too, once the book has been read.
+    if (m_eofId > 0) {
+        putNavigationCaptions();
+        m_about->fill(m_eofId);
+    }
+    if (const QWidget* help = m_context.language.forms().existing(QStringLiteral("frmHelp"));
+        help && help->isVisible())
+        showHelp();
     markMenuState();
-    fitToBook(); // the menu bar may take another height in the new language
+    m_zoom->fitWindow(); // the menu bar may take another height in the new language
     if (m_languagePassed)
         return;
     m_languagePassed = true;

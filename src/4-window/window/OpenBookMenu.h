@@ -27,6 +27,11 @@ struct OpenBookMenu
     QAction* SaveAs = nullptr;
     QAction* MsWordApp = nullptr;
     QAction* Fonts = nullptr;
+    QMenu* Zoom = nullptr;
+    QAction* ZoomIn = nullptr;
+    QAction* ZoomOut = nullptr;
+    QAction* ZoomReset = nullptr;
+    QAction* FullScreen = nullptr;
     QAction* Prt = nullptr;
     QAction* Back = nullptr;
     QAction* I3 = nullptr;
@@ -37,10 +42,17 @@ struct OpenBookMenu
     QAction* BMGo = nullptr;
     QAction* BMDel = nullptr;
     QAction* lang = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QAction* HelpItem = nullptr;
     QAction* About = nullptr;
 };
 
 // Builds the items into menuBar in their order.
 OpenBookMenu buildOpenBookMenu(QMenuBar* menuBar);
+
+// Where a greyed item of the bar keeps the tip that says why it is greyed.
+inline constexpr char kGreyedTip[] = "greyedTip";
+// Gives an item of the bar the tip it shows while greyed (empty: none).
+void setGreyedTip(QAction* item, const QString& why);
 
 } // namespace rubai

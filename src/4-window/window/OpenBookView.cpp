@@ -3,16 +3,25 @@
 // labels and the contents list, placed on the picture of the book.
 #include "window/OpenBook.h"
 
-#include "lang/InterfaceTexts.h"
+#include "book/PageReading.h"
+#include "book/RubaiStore.h"
+#include "book/TranslatorTable.h"
+#include "lang/AppContext.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/Pointer.h"
 #include "widgets/Twips.h"
 #include "window/BookLayout.h"
+#include "window/BookScaler.h"
 #include "window/BookPicture.h"
 #include "window/ContentsList.h"
 #include "window/PageLabel.h"
+#include "window/PageMark.h"
+#include "window/SpreadSetter.h"
+#include "window/WindowZoom.h"
 
 #include <QLabel>
+
+#include <memory>
 
 namespace rubai {
 
@@ -26,8 +35,8 @@ void OpenBook::createBookView()
                                Qt::AlignHCenter | Qt::AlignTop, pageFont);
     TxtRight = label<PageLabel>(imgopenbook, "TxtRight", {5040, 720, 3975, 5775},
                                 Qt::AlignHCenter | Qt::AlignTop, pageFont);
-    Lp = label<QLabel>(imgopenbook, "Lp", {720, 5760, 3975, 375}, Qt::AlignRight | Qt::AlignTop);
-    rp = label<QLabel>(imgopenbook, "rp", {5040, 5760, 3975, 375}, Qt::AlignRight | Qt::AlignTop);
+    Lp = label<SignatureLabel>(imgopenbook, "Lp", {720, 5760, 3975, 375}, Qt::AlignRight | Qt::AlignTop);
+    rp = label<SignatureLabel>(imgopenbook, "rp", {5040, 5760, 3975, 375}, Qt::AlignRight | Qt::AlignTop);
     LblL = label<QLabel>(imgopenbook, "LblL", {3720, 6480, 975, 495}, Qt::AlignHCenter | Qt::AlignTop,
                          pageFont);
     LblR = label<QLabel>(imgopenbook, "LblR", {5040, 6480, 1095, 495}, Qt::AlignHCenter | Qt::AlignTop,
@@ -46,8 +55,12 @@ void OpenBook::createBookView()
                                static_cast<QWidget*>(LblExit)})
         clickable->setCursor(linkPointer());
 
+    m_spread = new SpreadSetter({TxtLeft, TxtRight}, {Lp, rp}, this);
+
     lstOgl = placed(new ContentsList(imgopenbook), "lstOgl", 720, 360, 4035, 6690);
     lstOgl->hide();
+    m_pageMark = new PageMark(imgopenbook);
+    m_pageMark->setObjectName(QStringLiteral("pageMark"));
 
     connect(LblBack, &ClickLabel::clicked, this, &OpenBook::LblBack_Click);
     connect(LblNext, &ClickLabel::clicked, this, &OpenBook::LblNext_Click);
@@ -67,6 +80,48 @@ void OpenBook::createBookView()
         if (button == Qt::RightButton && !aboutViewShown())
             openPopupMenu(at);
     });
+}
+
+void OpenBook::putNavigationCaptions()
+{
+    LblBack->setText(uiText(m_context, UiText::PreviousCaption, storeText(m_eofId + store_offset::Previous)));
+    LblNext->setText(uiText(m_context, UiText::NextCaption, storeText(m_eofId + store_offset::Next)));
+}
+
+void OpenBook::describeSpread()
+{
+    const Reading left = pageReading(m_currentPage, TxtLeft->storedText(), Lp->text());
+    const Reading right = pageReading(m_currentPage + 1, TxtRight->storedText(), rp->text());
+    const Reading spread = spreadReading(m_currentPage, left, right);
+    TxtLeft->setAccessibleName(left.name);
+    TxtLeft->setAccessibleDescription(left.description);
+    TxtRight->setAccessibleName(right.name);
+    TxtRight->setAccessibleDescription(right.description);
+    // The book holds the focus while the reader turns pages, so it is what a screen reader
+    // reads out after each turn.
+    imgopenbook->setAccessibleName(spread.name);
+    imgopenbook->setAccessibleDescription(spread.description);
+}
+
+void OpenBook::ShowTranslators()
+{
+    const TranslatorPair pair = translatorsForSpread(m_currentPage);
+    Lp->setText(m_context.store.translatorName(pair.left).value_or(QString()));
+    rp->setText(m_context.store.translatorName(pair.right).value_or(QString()));
+}
+
+void OpenBook::createZoom(QWidget* client)
+{
+    // Every control on the picture is there now: their places and faces are the 100 % step.
+    // The page mark places itself around the number it rings.
+    auto scaler = std::make_shared<BookScaler>(imgopenbook, std::vector<QWidget*>{TxtLeft, TxtRight, Lp, rp},
+                                               std::vector<QWidget*>{m_pageMark});
+    m_zoom = new WindowZoom(this, client, imgopenbook, book_layout::kClientSize, book_layout::kPictureSize,
+                            m_context.folders, [scaler, spread = m_spread](double scale) {
+                                scaler->setScale(scale);
+                                spread->setScale(scale);
+                            });
+    m_zoom->takeStartScale();
 }
 
 } // namespace rubai

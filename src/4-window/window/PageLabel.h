@@ -1,22 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "book/PageFit.h"
+#include "book/VerseBreak.h"
 #include "widgets/ClickLabel.h"
-
-#include <QFontMetrics>
-
-#include <optional>
-#include <utility>
-#include <vector>
 
 namespace rubai {
 
 // A page of the open book. It keeps the rubai as stored, CR LF and all, for everything that
-// copies or saves it, and shows it set for its own width and font: a rubai whose longest line
-// is too wide is set a little smaller as a whole, and only past the smallest size does a line
-// turn over, at full size and flush right, so the four lines still read as four. text()
-// holds the shown lines, one to a row.
+// copies or saves it, and shows it as the spread sets it (see SpreadSetter): one size for both
+// pages, a line too wide turned over once, flush right. Its font is the one the reader chose;
+// the verse is drawn in the shown face, which carries the book's zoom and the spread's size.
+// text() holds the shown lines, one to a row.
 class PageLabel final : public ClickLabel
 {
     Q_OBJECT
@@ -25,36 +19,45 @@ class PageLabel final : public ClickLabel
 public:
     explicit PageLabel(QWidget* parent = nullptr);
 
-    void setStoredText(const QString& text);
+    // Keeps the text; the spread sets it.
+    void setStoredText(const QString& text) { m_stored = text; }
     const QString& storedText() const { return m_stored; }
 
+    void setShown(const QList<ShownLine>& lines, const QFont& face, int percent);
+
     // The size the rubai is set at, in percent of the chosen one, and the face that gives it.
-    int shownPercent() const { return m_page.percent; }
+    int shownPercent() const { return m_percent; }
     const QFont& shownFont() const { return m_shownFont; }
-    const QList<ShownLine>& shownLines() const { return m_page.lines; }
+    const QList<ShownLine>& shownLines() const { return m_lines; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
-    void layOut();
-    const QFontMetrics& metricsAt(int percent);
-    bool advancesAddUp();
-    QList<qreal> addedAdvances(const QString& line) const;
-    QList<qreal> shapedStarts(const QString& line) const;
-    const QList<qreal>& startWidths(const QString& line);
-
     QString m_stored;
-    FittedPage m_page;
+    QList<ShownLine> m_lines;
     QFont m_shownFont;
-    // Metrics of the sizes measured so far in the current font: a page turn measures a size or
-    // two, and making metrics costs more than measuring a line.
-    std::vector<std::pair<int, QFontMetrics>> m_metrics;
-    std::optional<bool> m_advancesAddUp; // whether the current font sets letters without kerning
-    // The lines measured at full size in this layout: fitting and turning over ask for the same.
-    std::vector<std::pair<QString, QList<qreal>>> m_measured;
+    int m_percent = 100;
+};
+
+// The translator's name under a page: drawn in a face of its own choosing, which the spread
+// keeps below its verse and the zoom makes larger, while font() stays the one chosen.
+class SignatureLabel final : public QLabel
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SignatureLabel)
+
+public:
+    explicit SignatureLabel(QWidget* parent = nullptr) : QLabel(parent) {}
+
+    void setShownFont(const QFont& face);
+    const QFont& shownFont() const { return m_shownFont; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QFont m_shownFont;
 };
 
 } // namespace rubai

@@ -11,6 +11,7 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -26,6 +27,15 @@ const QByteArray kQuestion = QByteArrayLiteral("show yourself");
 const char* const kTokenVariable = "XDG_ACTIVATION_TOKEN";
 const QByteArray kFound = QByteArrayLiteral("found\n");
 const QByteArray kNotFound = QByteArrayLiteral("not found\n");
+// The question is one short line; a peer that sends more, or nothing, is no copy of ours.
+constexpr qint64 kLongestLine = 4096;
+constexpr int kQuietLimitMs = 3000;
+
+// A token is printable and has no spaces; anything else would break the line, or is no token.
+bool isUsableToken(const QByteArray& token)
+{
+    return !token.isEmpty() && std::all_of(token.begin(), token.end(), [](char c) { return c > ' ' && c < 127; });
+}
 
 // A real folder (not a link) of this user's that nobody else may enter or write to.
 bool isPrivateFolder(const QString& path)
@@ -85,11 +95,7 @@ QWidget* windowToBringForward(QWidget* mainWindow)
 
 QByteArray instanceQuestion(const QByteArray& activationToken)
 {
-    // A token is printable and has no spaces; anything else would break the line.
-    const bool usable = !activationToken.isEmpty() &&
-                        std::all_of(activationToken.begin(), activationToken.end(),
-                                    [](char c) { return c > ' ' && c < 127; });
-    return kQuestion + (usable ? ' ' + activationToken : QByteArray()) + '\n';
+    return kQuestion + (isUsableToken(activationToken) ? ' ' + activationToken : QByteArray()) + '\n';
 }
 
 std::optional<QByteArray> tokenOfQuestion(const QByteArray& line)
@@ -97,9 +103,11 @@ std::optional<QByteArray> tokenOfQuestion(const QByteArray& line)
     const QByteArray question = line.endsWith('\n') ? line.chopped(1) : line;
     if (question == kQuestion)
         return QByteArray();
-    if (question.startsWith(kQuestion + ' '))
-        return question.mid(kQuestion.size() + 1);
-    return std::nullopt;
+    if (!question.startsWith(kQuestion + ' '))
+        return std::nullopt;
+    // The sender's rule holds on receipt too: a token that breaks it is not handed on.
+    const QByteArray token = question.mid(kQuestion.size() + 1);
+    return isUsableToken(token) ? token : QByteArray();
 }
 
 void bringForward(QWidget* mainWindow, QWidget* window, const QByteArray& activationToken,
@@ -200,10 +208,22 @@ void InstanceListener::answer()
 {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        // A peer that keeps the line open without a question, or after its answer, is let go.
+        QTimer::singleShot(kQuietLimitMs, socket, [socket] {
+            socket->abort();
+            socket->deleteLater();
+        });
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (!socket->canReadLine())
+            if (!socket->canReadLine()) {
+                if (socket->bytesAvailable() >= kLongestLine) { // a line without an end
+                    socket->abort();
+                    socket->deleteLater();
+                }
                 return;
-            const std::optional<QByteArray> token = tokenOfQuestion(socket->readLine());
+            }
+            const QByteArray line = socket->readLine(kLongestLine + 1);
+            const std::optional<QByteArray> token =
+                line.size() <= kLongestLine ? tokenOfQuestion(line) : std::nullopt;
             // Only a window that carries the program title counts, as with a window search.
             const bool found = token && m_mainWindow &&
                                m_mainWindow->windowTitle().contains(m_programTitle, Qt::CaseInsensitive);
@@ -211,9 +231,11 @@ void InstanceListener::answer()
                 m_bringForward(m_mainWindow, windowToBringForward(m_mainWindow), *token,
                                m_minimisedSinceActive && onWayland());
             socket->write(found ? kFound : kNotFound);
-            socket->flush();
+            socket->disconnectFromServer(); // once the answer is out: one question a connection
         });
     }
 }
+
+int InstanceListener::openConnections() const { return static_cast<int>(m_server->findChildren<QLocalSocket*>().size()); }
 
 } // namespace rubai

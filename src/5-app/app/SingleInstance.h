@@ -89,6 +89,8 @@ public:
     ~InstanceListener() override;
 
     bool isListening() const;
+    // The peers connected now; each is let go after a few seconds at most.
+    int openConnections() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

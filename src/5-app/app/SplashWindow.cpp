@@ -42,7 +42,9 @@ SplashWindow::SplashWindow(Tooltips& tooltips, QString tipText, std::function<vo
 {
     setObjectName(QStringLiteral("book"));
     setWindowTitle(QStringLiteral("Tarvil Рубаи 2.3")); // not the program title: a second copy does not find it
-    resize(twipsToPixels(4890), twipsToPixels(7020));
+    // Its size is fixed, and says so: a tiling desktop floats a window whose least and greatest
+    // sizes are one, rather than stretching the closed book across its tile.
+    setFixedSize(twipsToPixels(4890), twipsToPixels(7020));
     setFocusPolicy(Qt::StrongFocus);
 
     pic = new QLabel(this);

@@ -11,6 +11,7 @@
 #include "platform/QtPlatform.h"
 #include "platform/ReaderFolders.h"
 #include "profile/SettingsFile.h"
+#include "speech/SpeechEngine.h"
 #include "widgets/Pointer.h"
 #include "widgets/TextFace.h"
 #include "widgets/TitleStrip.h"
@@ -65,6 +66,11 @@ int run(QApplication& app)
     // The interface language: made before any window, every window reaches it.
     InterfaceLanguage language;
     AppContext context{programFolder, QDir::currentPath(), store, platform, tooltips, language};
+    // Made before the book and gone after it, here rather than with the application object,
+    // so that a reading is stopped and the sound device let go on every desktop: on Wayland
+    // the process ends without the application's teardown.
+    SpeechEngine speech;
+    context.speech = &speech;
     context.folders = readerFoldersFor(programFolder, context.workingFolder);
 
     // 1.
