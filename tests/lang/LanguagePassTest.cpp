@@ -1,10 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "book/TranslatorTable.h"
+#include "help/HelpWindow.h"
 #include "lang/FormRegistry.h"
 #include "lang/InterfaceLanguage.h"
 #include "lang/LanguageAtStart.h"
 #include "lang/LanguageModule.h"
+#include "lang/LanguageSwitch.h"
+#include "menu/CommandTable.h"
+#include "profile/ProfileFile.h"
 #include "profile/SettingsFile.h"
+#include "speech/DivinationDialog.h"
 #include "support/BookFixture.h"
+#include "window/OpenBookMenu.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -16,6 +23,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 
 #include <memory>
 #include <vector>
@@ -107,8 +115,58 @@ TEST_F(LanguagePassTest, AClosedDialogIsBuiltAgainAtItsNextShowingInTheLanguageO
 TEST_F(LanguagePassTest, EveryWindowHandsOverItsPlacesWithoutAFault)
 {
     startBook();
-    for (const char* name : {"frmFind", "frmBMarks", "per", "font1", "frmLang", "Dialog", "Dialog1"})
+    for (const char* name : {"frmFind", "frmBMarks", "per", "font1", "frmLang", "Dialog", "Dialog1", "frmHelp"})
         EXPECT_NE(language.forms().touch(QLatin1String(name)), nullptr) << name;
+    EXPECT_TRUE(language.placeFaults().isEmpty()) << language.placeFaults().join(QLatin1Char('\n')).toStdString();
+}
+
+// The windows already built when the reader switches languages take the new one's texts: the
+// Zoom and Help menus, the range window's Cancel, the draw's line, the help window and the
+// greyed item's tip among them.
+TEST_F(LanguagePassTest, ASwitchReachesTheTextsOfWindowsAlreadyBuilt)
+{
+    test::installShippedHelp(programFolder.path());
+    startBook();
+    book->commands().run(Operation::Help);
+    auto* help = qobject_cast<HelpWindow*>(dialog("frmHelp"));
+    ASSERT_NE(help, nullptr);
+    auto* draw = qobject_cast<DivinationDialog*>(language.forms().touch(QStringLiteral("Dialog1")));
+    ASSERT_NE(draw, nullptr);
+    draw->showDrawnRubai(17);
+    language.forms().touch(QStringLiteral("Dialog"));
+
+    ASSERT_TRUE(switchInterfaceLanguage(context, book.get(), module("de.lng")));
+    const InterfaceTexts german{ProfileSnapshot(module("de.lng"))};
+    const auto menuTitle = [this](const char* name) { return control<QMenu>(name)->title(); };
+    const struct
+    {
+        const char* where;
+        QString shown;
+        QString expected;
+    } cases[] = {
+        {"Zoom", menuTitle("Zoom"), german.text(UiText::ZoomMenu)},
+        {"ZoomIn", caption("ZoomIn"), german.text(UiText::ZoomIn)},
+        {"ZoomOut", caption("ZoomOut"), german.text(UiText::ZoomOut)},
+        {"ZoomReset", caption("ZoomReset"), german.text(UiText::ZoomReset)},
+        {"FullScreen", caption("FullScreen"), german.text(UiText::FullScreen)},
+        {"mnuHelp", menuTitle("mnuHelp"), german.text(UiText::HelpMenuTitle)},
+        {"HelpItem", caption("HelpItem"), moduleText("de.lng", "L50")},
+        {"lang", control<QAction>("lang")->property(kGreyedTip).toString(), german.text(UiText::TranslationsMissing)},
+        {"CancelButton", dialogControl<QPushButton>("Dialog", "CancelButton")->text(), german.text(UiText::CancelButton)},
+        {"lblDrawn", dialogControl<QLabel>("Dialog1", "lblDrawn")->text(),
+         german.text(UiText::DrawnRubai).arg(QStringLiteral("17"), *store.translatorName(translatorOfRubai(17)))},
+        {"frmHelp", help->windowTitle(), german.text(UiText::HelpTitle)},
+        {"lblHelpFind", dialogControl<QLabel>("frmHelp", "lblHelpFind")->text(), german.text(UiText::HelpFindLabel)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(c.expected.isEmpty()) << c.where;
+        EXPECT_EQ(c.shown, c.expected) << c.where;
+    }
+    // The help itself is the German one now.
+    const QString germanHelp = QString::fromUtf8(test::readBytes(programPath(german.helpFileName())));
+    const QString firstParagraph = germanHelp.split(QLatin1Char('\n')).value(2);
+    ASSERT_FALSE(firstParagraph.isEmpty());
+    EXPECT_TRUE(dialogControl<QTextBrowser>("frmHelp", "txtHelp")->toPlainText().contains(firstParagraph));
     EXPECT_TRUE(language.placeFaults().isEmpty()) << language.placeFaults().join(QLatin1Char('\n')).toStdString();
 }
 

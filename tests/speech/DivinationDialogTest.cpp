@@ -3,7 +3,9 @@
 
 #include "book/TranslatorTable.h"
 
+#include "lang/InterfaceTexts.h"
 #include "lang/LanguageModule.h"
+#include "profile/ProfileFile.h"
 #include "menu/CommandTable.h"
 #include "speech/SoundCheck.h"
 #include "speech/SpeechEngine.h"
@@ -247,6 +249,31 @@ TEST_F(DivinationTest, StopEndsAReading)
     EXPECT_EQ(button->text(), english("L56"));
     EXPECT_TRUE(filesMade().isEmpty());
     EXPECT_TRUE(platform.messages.empty());
+}
+
+// A language switch while the reading runs leaves the button saying Stop, in the new language,
+// and the reading's end gives it the new language's Read.
+TEST_F(DivinationTest, StopFollowsALanguageSwitchDuringTheReading)
+{
+    open();
+    QString many;
+    for (int rubai = 1; rubai <= 200; ++rubai)
+        many += *store.StoreText(rubai);
+    part<QLabel>("Label1")->setText(many);
+    record(QStringLiteral("long.wav"));
+    auto* button = part<QPushButton>("sp");
+    click(button);
+    ASSERT_EQ(button->text(), QStringLiteral("Stop"));
+
+    const QString german = programPath(QStringLiteral("language/de.lng"));
+    language.setLanguagePath(german);
+    language.ApplyLanguage();
+    EXPECT_EQ(button->text(), InterfaceTexts(ProfileSnapshot(german)).text(UiText::StopReading));
+    const std::size_t before = outcomes.size();
+    click(button);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcomes.size() > before; }, 30000));
+    EXPECT_EQ(outcomes.back().end, End::Stopped);
+    EXPECT_EQ(button->text(), LangText(german, QStringLiteral("L56")));
 }
 
 TEST_F(DivinationTest, TheArrowKeysMoveTheBars)

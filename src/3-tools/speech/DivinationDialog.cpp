@@ -224,8 +224,8 @@ void DivinationDialog::keyPressEvent(QKeyEvent* event)
 
 void DivinationDialog::prepareFirstShowing()
 {
-    // The language pass makes this dialog, hidden, at every start of the program, and until
-    // it is shown nobody sees its engine list, its bars or its labels, so what they cost waits
+    // The dialog is built hidden, its load step run, before it is shown, and until it is shown
+    // nobody sees its engine list, its bars or its labels, so what they cost waits
     // until then: starting the speech engine (espeak-ng, its sound libraries, its voice files)
     // takes tens of milliseconds and megabytes, and the editable list and the labels' measures
     // (which load the bold face) would have been most of this dialog's memory at start-up. The
@@ -294,7 +294,7 @@ void DivinationDialog::draw()
 void DivinationDialog::showDrawnRubai(int rubai)
 {
     m_drawn = rubai;
-    // Every language pass may make this window again, hidden, and so draw: a draw nobody sees
+    // The load step draws while the window is still hidden: a draw nobody sees
     // must not move the book's place, or the next Previous or Next jumps to a rubai the reader
     // never saw. Such a draw moves it when the window is shown.
     m_placeWaits = !isVisible();
