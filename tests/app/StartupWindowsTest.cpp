@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QLocalSocket>
+#include <QMenu>
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -341,6 +342,12 @@ TEST_F(RefusingSettings, AFirstStartOnAGermanDesktopShowsTheSplashAndTheBookInGe
     EXPECT_EQ(caption("OGL"), contents);
     EXPECT_EQ(dialogControl<QPushButton>("frmFind", "cmdFind")->text(), LangText(german, QStringLiteral("L25")));
     EXPECT_EQ(uiText(context, UiText::NothingToFind), textsOfModule(german, english).text(UiText::NothingToFind));
+    // The menus and windows the module names in its texts section follow it as well.
+    const InterfaceTexts germanTexts = textsOfModule(german, english);
+    EXPECT_EQ(control<QMenu>("mnuHelp")->title(), germanTexts.text(UiText::HelpMenuTitle));
+    EXPECT_EQ(control<QMenu>("Zoom")->title(), germanTexts.text(UiText::ZoomMenu));
+    EXPECT_EQ(caption("ZoomIn"), germanTexts.text(UiText::ZoomIn));
+    EXPECT_EQ(dialogControl<QPushButton>("Dialog", "CancelButton")->text(), germanTexts.text(UiText::CancelButton));
     EXPECT_FALSE(QFile::exists(settingsPath()));
     book.reset();
 }
