@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/TextSave.h"
 
-
 #include "profile/WholeFile.h"
 
 #include "book/Reader.h"

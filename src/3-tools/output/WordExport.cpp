@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/WordExport.h"
 
-
 #include "book/Reader.h"
 #include "output/PrintSpread.h"
 #include "lang/AppContext.h"
