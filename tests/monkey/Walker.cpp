@@ -180,6 +180,11 @@ void Walker::tick()
         }
     }
 
+    // An action's modal window or menu has closed, but its loop has not returned yet: the walk
+    // waits for it, as no reader's hands come between the two.
+    if (m_depth > 0 && !QApplication::activeModalWidget() && !QApplication::activePopupWidget())
+        return;
+
     int total = 0;
     for (const Action& action : actions())
         total += action.weight;
@@ -289,10 +294,8 @@ void Walker::runOperation()
 
 bool Walker::bookReachable() const
 {
-    // A reader reaches the book's commands only while no modal window or menu is up. A loop
-    // of one that has just closed is still running this action until it returns: the window
-    // is gone, but the command that opened it has not ended yet, and no reader acts between.
-    return m_depth == 1 && !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
+    // A reader reaches the book's commands only while no modal window or menu is up.
+    return !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
 }
 
 void Walker::switchLanguage()
