@@ -5,7 +5,8 @@
 // in it: over a fresh program folder holding the shipped language modules.
 
 #include "book/RubaiStore.h"
-#include "platform/AppContext.h"
+#include "lang/AppContext.h"
+#include "profile/SettingsFile.h"
 #include "platform/QtPlatform.h"
 #include "widgets/TextFace.h"
 #include "widgets/Tooltips.h"
@@ -43,6 +44,8 @@ public:
         for (const QString& name : shipped.entryList({QStringLiteral("*.lng")}, QDir::Files))
             QFile::copy(shipped.filePath(name), folder() + QStringLiteral("/language/") + name);
         rubai::registerTextFace();
+        language.startWith(rubai::DefaultModulePath(context.folders.languages),
+                           rubai::DefaultModulePath(context.folders.languages));
         book = std::make_unique<rubai::OpenBook>(context);
     }
 
@@ -55,6 +58,7 @@ private:
     rubai::Tooltips m_tooltips;
 
 public:
-    rubai::AppContext context{folder(), folder(), m_store, m_platform, m_tooltips};
+    rubai::InterfaceLanguage language;
+    rubai::AppContext context{folder(), folder(), m_store, m_platform, m_tooltips, language};
     std::unique_ptr<rubai::OpenBook> book;
 };

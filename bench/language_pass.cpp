@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Times the language pass over a 10 MB module, the size of a module gone wrong (a pasted
-// log, an editor's accident): the real main window, every dialog created, then passes run
+// log, an editor's accident): the real main window, every dialog built, then passes run
 // one after another, each reading the module afresh as a pass must.
 //   bench-language-pass [PASSES]      (default 9)
 #include "BenchBook.h"
@@ -42,14 +42,16 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int passes = countArgument(argc, argv, 9);
     BenchBook bench;
-    rubai::OpenBook& book = *bench.book;
-    book.setLanguagePath(writeLargeModule(bench.folder()));
+    // Every dialog built, as when the reader has opened each of them once.
+    for (const char* name : {"frmFind", "frmBMarks", "per", "font1", "frmLang", "Dialog", "Dialog1"})
+        bench.language.forms().touch(QLatin1String(name));
+    bench.language.setLanguagePath(writeLargeModule(bench.folder()));
 
     std::vector<qint64> times;
     for (int pass = 0; pass < passes; ++pass) {
         QElapsedTimer timer;
         timer.start();
-        book.ApplyLanguage();
+        bench.language.ApplyLanguage();
         times.push_back(timer.nsecsElapsed());
     }
     std::sort(times.begin(), times.end());

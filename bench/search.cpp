@@ -6,8 +6,7 @@
 // the hits of " " (every rubai).
 //   bench-search [RUNS]      (default 301 timings of each query in each mode)
 #include "book/RubaiStore.h"
-#include "lang/InterfaceTexts.h"
-#include "platform/AppContext.h"
+#include "lang/AppContext.h"
 #include "platform/QtPlatform.h"
 #include "search/FindDialog.h"
 #include "search/SearchRules.h"
@@ -107,8 +106,9 @@ int main(int argc, char** argv)
     QTemporaryDir folder;
     rubai::QtPlatform platform(QStringLiteral("bench"));
     rubai::Tooltips tooltips;
-    rubai::AppContext context{folder.path(), folder.path(), store, platform, tooltips};
-    // Made hidden with its load step, as the language pass makes it at every start.
+    rubai::InterfaceLanguage language;
+    rubai::AppContext context{folder.path(), folder.path(), store, platform, tooltips, language};
+    // Made hidden with its load step, as its first showing makes it.
     clock.start();
     auto* dialog = new rubai::FindDialog(context, nullptr);
     const qint64 made = clock.nsecsElapsed();

@@ -154,7 +154,7 @@ TEST_F(FaultRuns, LanguageModulesFromAnywhereOpenTheBook)
     EXPECT_TRUE(opensOnTheFirstSpread());
     EXPECT_EQ(caption("OGL"), russianContents);
     // Its messages too, read from the same old bytes.
-    EXPECT_EQ(book->texts().text(UiText::NothingToFind), QStringLiteral("Нечего искать!"));
+    EXPECT_EQ(language.texts().text(UiText::NothingToFind), QStringLiteral("Нечего искать!"));
 
     // Ten megabytes of other lines before or after the captions: the captions are found.
     const QByteArray russian = test::readBytes(modulePath("rus.lng"));
@@ -215,7 +215,7 @@ TEST_F(FaultRuns, AHelpFileThatCannotBeShownIsReported)
             EXPECT_TRUE(platform.messages[0].text.contains(help));
         } else {
             EXPECT_TRUE(platform.messages.empty());
-            QWidget* window = book->forms().existing(QStringLiteral("frmHelp"));
+            QWidget* window = language.forms().existing(QStringLiteral("frmHelp"));
             ASSERT_NE(window, nullptr);
             EXPECT_TRUE(window->isVisible());
         }

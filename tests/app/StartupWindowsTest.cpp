@@ -2,7 +2,10 @@
 #include "app/SingleInstance.h"
 #include "app/SplashWindow.h"
 #include "lang/InterfaceTexts.h"
+#include "lang/LanguageAtStart.h"
+#include "lang/LanguageModule.h"
 #include "support/BookFixture.h"
+#include "support/RootObeysPermissions.h"
 #include "widgets/Tooltips.h"
 
 #include <QCoreApplication>
@@ -11,8 +14,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QLocalSocket>
+#include <QMenu>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -294,6 +300,56 @@ TEST_F(SplashTest, SplashTipSaysWhatToDoOnThreeLines)
                            QStringLiteral("или нажмите ESC для продолжения...")}));
     EXPECT_LE(tip->width(), 400);
     delete window;
+}
+
+// A first start whose settings folder refuses every write: the module the desktop's language
+// chose cannot be remembered, and still the splash and the book both speak it.
+class RefusingSettings : public test::BookFixture
+{
+};
+
+TEST_F(RefusingSettings, AFirstStartOnAGermanDesktopShowsTheSplashAndTheBookInGerman)
+{
+    test::installShippedModules(programFolder.path());
+    const test::RootObeysPermissions obeying;
+    if (!obeying.holds())
+        GTEST_SKIP() << "root cannot set aside its right to write anywhere here";
+    const auto writable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    ASSERT_TRUE(QFile::setPermissions(programFolder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const auto restore = qScopeGuard([&] { QFile::setPermissions(programFolder.path(), writable); });
+
+    // As the program starts: the language first, then the splash, which opens the book.
+    registerTextFace();
+    startInRememberedLanguage(language, context.folders, {QStringLiteral("de-DE")});
+    EXPECT_FALSE(QFile::exists(settingsPath()));
+    QPointer<SplashWindow> splash(new SplashWindow(tooltips, language.texts().text(UiText::SplashTip), [this] {
+        book = std::make_unique<OpenBook>(context);
+        book->show();
+    }));
+    splash->show();
+
+    const QString german = programPath(QStringLiteral("language/de.lng"));
+    const QString english = programPath(QStringLiteral("language/eng.lng"));
+    const QString germanTip = textsOfModule(german, english).text(UiText::SplashTip);
+    ASSERT_NE(germanTip, textsOfModule(english, english).text(UiText::SplashTip));
+    ASSERT_EQ(tooltips.tipWindows().size(), 1u);
+    EXPECT_EQ(tooltips.tipWindows().front()->tool().text, splashTipText(germanTip));
+
+    QTest::keyClick(splash, Qt::Key_Escape);
+    ASSERT_TRUE(book);
+    const QString contents = LangText(german, QStringLiteral("L3"));
+    ASSERT_NE(contents, LangText(english, QStringLiteral("L3")));
+    EXPECT_EQ(caption("OGL"), contents);
+    EXPECT_EQ(dialogControl<QPushButton>("frmFind", "cmdFind")->text(), LangText(german, QStringLiteral("L25")));
+    EXPECT_EQ(uiText(context, UiText::NothingToFind), textsOfModule(german, english).text(UiText::NothingToFind));
+    // The menus and windows the module names in its texts section follow it as well.
+    const InterfaceTexts germanTexts = textsOfModule(german, english);
+    EXPECT_EQ(control<QMenu>("mnuHelp")->title(), germanTexts.text(UiText::HelpMenuTitle));
+    EXPECT_EQ(control<QMenu>("Zoom")->title(), germanTexts.text(UiText::ZoomMenu));
+    EXPECT_EQ(caption("ZoomIn"), germanTexts.text(UiText::ZoomIn));
+    EXPECT_EQ(dialogControl<QPushButton>("Dialog", "CancelButton")->text(), germanTexts.text(UiText::CancelButton));
+    EXPECT_FALSE(QFile::exists(settingsPath()));
+    book.reset();
 }
 
 TEST(Tooltips, ListSemantics)

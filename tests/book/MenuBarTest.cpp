@@ -39,22 +39,22 @@ TEST_F(MenuBarTest, InterfaceItemsSwitchToTheirModulesAndMarkTheOneInUse)
     EXPECT_FALSE(marked("Ru"));
 
     shortcut(Qt::Key_R);
-    EXPECT_EQ(book->languagePath(), module("rus.lng"));
+    EXPECT_EQ(language.languagePath(), module("rus.lng"));
     EXPECT_EQ(storedLanguage(), module("rus.lng"));
     EXPECT_EQ(caption("OGL"), LangText(module("rus.lng"), QStringLiteral("L3")));
     EXPECT_TRUE(marked("Ru"));
     EXPECT_FALSE(marked("En"));
 
     menu("En");
-    EXPECT_EQ(book->languagePath(), module("eng.lng"));
+    EXPECT_EQ(language.languagePath(), module("eng.lng"));
     EXPECT_EQ(storedLanguage(), module("eng.lng"));
     EXPECT_EQ(caption("OGL"), LangText(module("eng.lng"), QStringLiteral("L3")));
     EXPECT_TRUE(marked("En"));
     EXPECT_FALSE(marked("Ru"));
 
     // Another module, chosen in the language chooser, leaves neither marked.
-    book->setLanguagePath(module("de.lng"));
-    book->ApplyLanguage();
+    language.setLanguagePath(module("de.lng"));
+    language.ApplyLanguage();
     EXPECT_FALSE(marked("En"));
     EXPECT_FALSE(marked("Ru"));
 }
@@ -64,8 +64,8 @@ TEST_F(MenuBarTest, ItemsWhoseModuleOrProgramIsMissingAreGreyed)
     EXPECT_TRUE(control<QAction>("Ru")->isEnabled());
     EXPECT_FALSE(control<QAction>("lang")->isEnabled()); // no lang.exe beside the book
     // The greyed item says why, in the reader's language, when the pointer rests on it.
-    book->setLanguagePath(module("rus.lng"));
-    book->ApplyLanguage();
+    language.setLanguagePath(module("rus.lng"));
+    language.ApplyLanguage();
     const QString why = InterfaceTexts(ProfileSnapshot(module("rus.lng"))).text(UiText::TranslationsMissing);
     EXPECT_TRUE(why.contains(QStringLiteral("Windows")));
     EXPECT_EQ(control<QAction>("lang")->toolTip(), why);
@@ -81,7 +81,7 @@ TEST_F(MenuBarTest, ItemsWhoseModuleOrProgramIsMissingAreGreyed)
     QFile program(workingFolder.filePath(QStringLiteral("lang.exe")));
     ASSERT_TRUE(program.open(QIODevice::WriteOnly));
     program.close();
-    book->ApplyLanguage();
+    language.ApplyLanguage();
     EXPECT_FALSE(control<QAction>("Ru")->isEnabled());
     EXPECT_TRUE(control<QAction>("lang")->isEnabled());
     EXPECT_NE(control<QAction>("lang")->toolTip(), why);
@@ -92,8 +92,8 @@ TEST_F(MenuBarTest, TheWindowKeepsTheBooksSizeInEveryLanguage)
 {
     for (const char* name : {"eng.lng", "de.lng", "rus.lng", "fr.lng"}) {
         SCOPED_TRACE(name);
-        book->setLanguagePath(module(name));
-        book->ApplyLanguage();
+        language.setLanguagePath(module(name));
+        language.ApplyLanguage();
         const QSize own = book->size();
         // At 100 % the window is the book's size, and the smallest it can be.
         EXPECT_EQ(book->minimumSize(), own);

@@ -214,7 +214,7 @@ TEST_F(OpenBookTest, AboutLinksGoThroughTheDesktop)
     QFile program(workingFolder.filePath(QStringLiteral("lang.exe")));
     ASSERT_TRUE(program.open(QIODevice::WriteOnly));
     program.close();
-    book->ApplyLanguage();
+    language.ApplyLanguage();
     menu("lang");
     ASSERT_EQ(platform.started.size(), 1u);
     EXPECT_EQ(platform.started[0].program, workingFolder.path() + QStringLiteral("/lang.exe"));

@@ -29,8 +29,8 @@ protected:
     QString module(const QString& file) const { return programPath(QStringLiteral("language/")) + file; }
     void useModule(const QString& file)
     {
-        book->setLanguagePath(module(file));
-        book->ApplyLanguage();
+        language.setLanguagePath(module(file));
+        language.ApplyLanguage();
     }
     // F1 reaches the menu bar only in the active window, as on the desktop.
     void pressF1()
@@ -39,7 +39,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(book.get()));
         QTest::keyClick(book.get(), Qt::Key_F1);
     }
-    HelpWindow* help() const { return qobject_cast<HelpWindow*>(book->forms().existing(QStringLiteral("frmHelp"))); }
+    HelpWindow* help() const { return qobject_cast<HelpWindow*>(language.forms().existing(QStringLiteral("frmHelp"))); }
     QTextBrowser* view() const { return help()->findChild<QTextBrowser*>(QStringLiteral("txtHelp")); }
     QLineEdit* findLine() const { return help()->findChild<QLineEdit*>(QStringLiteral("txtHelpFind")); }
     // The first paragraph of a shipped help, as the window shows it.

@@ -123,19 +123,19 @@ protected:
         QApplication::setActiveWindow(book.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(book.get()));
     }
-    QWidget* form(const char* name) const { return book->forms().existing(QLatin1String(name)); }
+    QWidget* form(const char* name) const { return language.forms().existing(QLatin1String(name)); }
     QDialog* open(const char* name)
     {
         book->showDialog(QLatin1String(name));
-        auto* dialog = qobject_cast<QDialog*>(book->forms().existing(QLatin1String(name)));
+        auto* dialog = qobject_cast<QDialog*>(language.forms().existing(QLatin1String(name)));
         EXPECT_TRUE(dialog && dialog->isVisible()) << name;
         return dialog;
     }
     QString modulePath(const QString& file) const { return programPath(QStringLiteral("language/")) + file; }
     void useLanguage(const QString& file)
     {
-        book->setLanguagePath(modulePath(file));
-        book->ApplyLanguage();
+        language.setLanguagePath(modulePath(file));
+        language.ApplyLanguage();
     }
 };
 
@@ -176,7 +176,7 @@ TEST_P(NamesInEveryLanguage, EveryReachableControlOfEveryWindowIsNamedInTheLangu
         {"Dialog", "p", "L47"},        {"font1", "cmbFont(0)", "L42"},
     };
     for (const auto& place : named) {
-        QWidget* dialog = book->forms().touch(QLatin1String(place.form));
+        QWidget* dialog = language.forms().touch(QLatin1String(place.form));
         ASSERT_NE(dialog, nullptr);
         auto* field = dialog->findChild<QWidget*>(QLatin1String(place.control));
         ASSERT_NE(field, nullptr) << place.control;
@@ -349,12 +349,12 @@ TEST_F(AccessibilityTest, LanguageChooserAppliesTheChosenModuleWithEnter)
     auto* modules = dialogControl<QListWidget>("frmLang", "lfff");
     ASSERT_EQ(focused(), modules);
     ASSERT_GT(modules->count(), 1);
-    const QString before = book->languagePath();
+    const QString before = language.languagePath();
     press(Qt::Key_Down);
     press(Qt::Key_Down);
     press(Qt::Key_Return);
-    EXPECT_NE(book->languagePath(), before);
-    EXPECT_TRUE(book->languagePath().endsWith(QStringLiteral(".lng")));
+    EXPECT_NE(language.languagePath(), before);
+    EXPECT_TRUE(language.languagePath().endsWith(QStringLiteral(".lng")));
     press(Qt::Key_Escape);
     EXPECT_FALSE(form("frmLang") && form("frmLang")->isVisible());
 }

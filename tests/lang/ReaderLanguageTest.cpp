@@ -76,8 +76,8 @@ protected:
     void SetUp() override
     {
         StartedBook::SetUp();
-        book->setLanguagePath(modulePath());
-        book->ApplyLanguage();
+        language.setLanguagePath(modulePath());
+        language.ApplyLanguage();
     }
 
     QString modulePath() const { return programPath(QStringLiteral("language/")) + QLatin1String(GetParam().file); }
@@ -169,7 +169,7 @@ TEST_P(ReaderLanguage, EveryWindowSpeaksTheModulesLanguage)
     const QStringList bookTexts{QStringLiteral("lstOgl"),     QStringLiteral("Label1"), QStringLiteral("lstEngine"),
                                 QStringLiteral("cmbFont(0)"), QStringLiteral("lfff"),   QStringLiteral("tf")};
     for (const char* name : {"frmFind", "frmBMarks", "per", "font1", "frmLang", "Dialog", "Dialog1"}) {
-        QWidget* dialog = book->forms().touch(QLatin1String(name));
+        QWidget* dialog = language.forms().touch(QLatin1String(name));
         ASSERT_NE(dialog, nullptr) << name;
         // The translators' heading is the one Label1 that is the interface's, not the book's.
         QStringList leftOut = bookTexts;
@@ -181,7 +181,7 @@ TEST_P(ReaderLanguage, EveryWindowSpeaksTheModulesLanguage)
     // the book's.
     for (Seen& text : seen)
         if (text.where == QStringLiteral("Dialog1/lblDrawn")) {
-            const int drawn = qobject_cast<DivinationDialog*>(book->forms().existing(QStringLiteral("Dialog1")))->drawnRubai();
+            const int drawn = qobject_cast<DivinationDialog*>(language.forms().existing(QStringLiteral("Dialog1")))->drawnRubai();
             text.text.remove(*store.translatorName(translatorOfRubai(drawn)));
         }
     // The chooser names each module in the module's own language, between its own words.
@@ -223,14 +223,14 @@ TEST_P(ReaderLanguage, EveryWindowSpeaksTheModulesLanguage)
 TEST_P(ReaderLanguage, SavedTranscriptsCloseWithALineInTheModulesLanguage)
 {
     // A search for a comma, which every rubai holds, saved; a range of two rubai, saved.
-    QWidget* find = book->forms().touch(QStringLiteral("frmFind"));
+    QWidget* find = language.forms().touch(QStringLiteral("frmFind"));
     QTest::keyClicks(find->findChild<QLineEdit*>(QStringLiteral("txtFind")), QStringLiteral(","));
     find->findChild<QAbstractButton*>(QStringLiteral("cmdFind"))->click();
     const QString searchFile = workingFolder.filePath(QStringLiteral("search"));
     platform.saveAnswers.push_back(searchFile);
     find->findChild<QAbstractButton*>(QStringLiteral("cmds"))->click();
 
-    QWidget* range = book->forms().touch(QStringLiteral("Dialog"));
+    QWidget* range = language.forms().touch(QStringLiteral("Dialog"));
     range->findChild<QLineEdit*>(QStringLiteral("n"))->setText(QStringLiteral("1"));
     range->findChild<QLineEdit*>(QStringLiteral("p"))->setText(QStringLiteral("2"));
     const QString rangeFile = workingFolder.filePath(QStringLiteral("range"));
@@ -274,7 +274,7 @@ TEST_P(ReaderLanguage, EveryMessageSpeaksTheModulesLanguage)
     const std::vector<Trigger> triggers = {
         {"empty search", UiText::NothingToFind,
          [this] {
-             QWidget* find = book->forms().touch(QStringLiteral("frmFind"));
+             QWidget* find = language.forms().touch(QStringLiteral("frmFind"));
              find->findChild<QLineEdit*>(QStringLiteral("txtFind"))->clear();
              find->findChild<QAbstractButton*>(QStringLiteral("cmdFind"))->click();
          }},

@@ -116,7 +116,7 @@ TEST_P(ModalPathTest, TheDialogRunsModallyAndIsGoneWhenClosed)
     EXPECT_TRUE(wasModal);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(dialog.isNull()) << "closing deletes the dialog";
-    EXPECT_EQ(book->forms().existing(form), nullptr);
+    EXPECT_EQ(language.forms().existing(form), nullptr);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
     // The context menu is whole afterwards: it opens again and its items still work.

@@ -68,8 +68,8 @@ TEST_F(PopupMenuTest, AModuleWithoutTheProbeKeyGivesTheWholeMenuTheDefaultTexts)
 {
     const QString module = programPath(QStringLiteral("language/nol18.lng"));
     test::writeBytes(module, "[Language1]\r\nL1=Диапазон\r\nL3=Содержание\r\n");
-    book->setLanguagePath(module);
-    book->ApplyLanguage();
+    language.setLanguagePath(module);
+    language.ApplyLanguage();
     EXPECT_EQ(caption("sir"), QStringLiteral("Диапазон")); // the windows use the module
     EXPECT_EQ(popup().MainPopup()->actions()[2]->text(), english("L3"));
     EXPECT_TRUE(popup().LanguageSubmenu()->actions()[0]->isChecked()); // the mark stays
@@ -100,7 +100,7 @@ TEST_F(PopupMenuTest, CommandsThatDoNothingAndTheOnesThatDo)
     // Help is a window of the program, with the help of the module in use.
     test::installShippedHelp(programFolder.path());
     popup().carryOut(Operation::Help);
-    QWidget* help = book->forms().existing(QStringLiteral("frmHelp"));
+    QWidget* help = language.forms().existing(QStringLiteral("frmHelp"));
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->windowTitle(), QStringLiteral("Help"));
@@ -145,10 +145,10 @@ TEST_F(PopupMenuTest, BothMenusRunOneTableAndGreyWhatIsNotBuilt)
 
 TEST_F(PopupMenuTest, SearchOpensBesideTheBookFromTheMenuBarAndModalFromTheContextMenu)
 {
-    QWidget* search = book->forms().existing(QStringLiteral("frmFind"));
-    ASSERT_NE(search, nullptr); // made, hidden, by the language pass at start
-    EXPECT_FALSE(search->isVisible());
+    EXPECT_EQ(language.forms().existing(QStringLiteral("frmFind")), nullptr); // built at its first showing
     menu("FindTx");
+    QWidget* search = language.forms().existing(QStringLiteral("frmFind"));
+    ASSERT_NE(search, nullptr);
     EXPECT_TRUE(search->isVisible());
     EXPECT_FALSE(search->isModal());
     EXPECT_EQ(platform.modalShows, 0);
@@ -161,7 +161,7 @@ TEST_F(PopupMenuTest, SearchOpensBesideTheBookFromTheMenuBarAndModalFromTheConte
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     popup().carryOut(Operation::SearchModal);
     EXPECT_EQ(platform.modalShows, 1);
-    EXPECT_TRUE(book->forms().existing(QStringLiteral("frmFind"))->isModal());
+    EXPECT_TRUE(language.forms().existing(QStringLiteral("frmFind"))->isModal());
 }
 
 TEST_F(PopupMenuTest, CopyPutsBothPagesOnTheClipboard)

@@ -8,7 +8,7 @@
 #include "monkey/ActionLog.h"
 #include "monkey/RandomPlatform.h"
 #include "monkey/Walker.h"
-#include "platform/AppContext.h"
+#include "lang/AppContext.h"
 #include "support/ProgramFolder.h"
 #include "widgets/Tooltips.h"
 
@@ -108,7 +108,8 @@ int main(int argc, char** argv)
     monkey::RandomPlatform platform(seed, scratch.path());
     const RubaiStore store;
     Tooltips tooltips;
-    AppContext context{program.path(), working.path(), store, platform, tooltips};
+    InterfaceLanguage language;
+    AppContext context{program.path(), working.path(), store, platform, tooltips, language};
     monkey::Walker walker(context, platform, theLog, seed, limits, scratch.path());
 
     // The event loop beats ten times a second; silent for 5 s, or beating without the walk

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "monkey/Walker.h"
 
+#include "lang/LanguageAtStart.h"
 #include "lang/LanguageSwitch.h"
 #include "menu/CommandTable.h"
 #include "monkey/HostileText.h"
 #include "profile/ProfileFile.h"
+#include "profile/SettingsFile.h"
 #include "search/BookmarkFile.h"
 #include "widgets/TextFace.h"
 #include "window/OpenBook.h"
@@ -93,6 +95,8 @@ double Walker::fraction() { return std::uniform_real_distribution<double>(0.0, 1
 void Walker::startBook()
 {
     registerTextFace();
+    // Each run starts in the module its settings name, as the program's start settles on it.
+    m_context.language.startWith(moduleAtStart(m_context.folders, {}), DefaultModulePath(m_context.folders.languages));
     m_book = std::make_unique<OpenBook>(m_context);
     m_book->show();
     QApplication::setActiveWindow(m_book.get());

@@ -3,7 +3,7 @@
 
 #include "monkey/ActionLog.h"
 #include "monkey/RandomPlatform.h"
-#include "platform/AppContext.h"
+#include "lang/AppContext.h"
 
 #include <QByteArray>
 #include <QKeySequence>

@@ -57,12 +57,12 @@ protected:
     QWidget* openSearch() const
     {
         menu("FindTx");
-        return book->forms().existing(QStringLiteral("frmFind"));
+        return language.forms().existing(QStringLiteral("frmFind"));
     }
     QWidget* openTranslators() const
     {
         book->popupMenu().carryOut(Operation::Translators);
-        return book->forms().existing(QStringLiteral("per"));
+        return language.forms().existing(QStringLiteral("per"));
     }
 };
 

@@ -37,9 +37,10 @@ protected:
     }
     void unblockFile() const { ASSERT_TRUE(QDir(workingFolder.path()).rmdir(QStringLiteral("qelbmark.dat"))); }
 
+    // The window, built hidden if it is not there: its list is the file as the start found it.
     BookmarksDialog* dialog() const
     {
-        return qobject_cast<BookmarksDialog*>(book->forms().existing(kFrmBMarks));
+        return qobject_cast<BookmarksDialog*>(context.language.forms().touch(kFrmBMarks));
     }
     QListWidget* list() const { return dialogControl<QListWidget>("frmBMarks", "lstBMarks"); }
     QStringList listed() const { return dialog()->bookmarks(); }
@@ -55,15 +56,16 @@ protected:
     bool closedForGood() const
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return dialog() == nullptr;
+        return language.forms().existing(kFrmBMarks) == nullptr;
     }
 
     void readAt(int rubai) const { book->showSpreadHolding(rubai); }
 };
 
-TEST_F(BookmarksWindow, LoadsHiddenAtStartUpWithItsLayoutAndCaptions)
+TEST_F(BookmarksWindow, BuiltHiddenWhenFirstTouchedWithItsLayoutAndCaptions)
 {
     start();
+    EXPECT_EQ(language.forms().existing(kFrmBMarks), nullptr); // nothing built at start
     ASSERT_NE(dialog(), nullptr);
     EXPECT_FALSE(dialog()->isVisible());
     // Wider than the buttons alone need: each row shows its rubai's first line.
@@ -98,8 +100,8 @@ TEST_F(BookmarksWindow, LoadsHiddenAtStartUpWithItsLayoutAndCaptions)
         EXPECT_GE(button->width(), b.place.width()) << b.name;
         EXPECT_GE(button->geometry().left(), list()->geometry().right()) << b.name;
     }
-    book->setLanguagePath(programPath(QStringLiteral("language/rus.lng")));
-    book->ApplyLanguage();
+    language.setLanguagePath(programPath(QStringLiteral("language/rus.lng")));
+    language.ApplyLanguage();
     EXPECT_EQ(dialog()->windowTitle(), QStringLiteral("Закладки"));
     for (const auto& b : buttons)
         EXPECT_EQ(dialogControl<QPushButton>("frmBMarks", b.name)->text(), QString::fromUtf8(b.russian)) << b.name;
@@ -122,8 +124,8 @@ TEST_F(BookmarksWindow, EveryLanguageGivesOneColumnOfEqualButtonsBesideTheList)
     const char* const names[] = {"cmdGo", "cmdAdd", "cmdRem", "cmdCancel"};
     for (const char* module : {"de.lng", "rus.lng", "eng.lng", "fr.lng"}) {
         SCOPED_TRACE(module);
-        book->setLanguagePath(programPath(QStringLiteral("language/") + QLatin1String(module)));
-        book->ApplyLanguage();
+        language.setLanguagePath(programPath(QStringLiteral("language/") + QLatin1String(module)));
+        language.ApplyLanguage();
         menu("BMList"); // the list gives up its room as the window is shown
         const QRect first = dialogControl<QPushButton>("frmBMarks", "cmdGo")->geometry();
         EXPECT_EQ(first.right(), twipsRect(4860, 120, 1035, 795).right());

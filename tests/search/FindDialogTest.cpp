@@ -3,7 +3,7 @@
 
 #include "book/RubaiStore.h"
 #include "output/TextLayouts.h"
-#include "platform/AppContext.h"
+#include "lang/AppContext.h"
 #include "support/FakeReader.h"
 #include "support/ScriptedPlatform.h"
 #include "support/TempFiles.h"
@@ -37,7 +37,7 @@ protected:
     void SetUp() override
     {
         registerTextFace();
-        language.forms().addForm(kFrmFind, [this] { return new FindDialog(context, nullptr); });
+        language->forms().addForm(kFrmFind, [this] { return new FindDialog(context, nullptr); });
         open();
     }
     void TearDown() override { delete dialog.data(); }
@@ -46,7 +46,7 @@ protected:
     // the focus and the Enter key as it does for the reader.
     void open()
     {
-        dialog = language.forms().touchAs<FindDialog>(kFrmFind);
+        dialog = language->forms().touchAs<FindDialog>(kFrmFind);
         ASSERT_NE(dialog, nullptr);
         platform.showModal(dialog);
     }
@@ -91,8 +91,8 @@ protected:
     const RubaiStore store;
     Tooltips tooltips;
     test::FakeReader reader;
-    test::FakeLanguage language;
-    AppContext context{folder.path(), folder.path(), store, platform, tooltips, &reader, &language};
+    test::ShippedLanguage language;
+    AppContext context{folder.path(), folder.path(), store, platform, tooltips, language, &reader};
     QPointer<FindDialog> dialog;
 };
 
@@ -278,7 +278,7 @@ TEST_F(FindWindow, CancelUnloadsAndTheNextOpeningStartsAfresh)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(dialog.isNull());
     EXPECT_TRUE(tooltips.tipWindows().empty());
-    EXPECT_EQ(language.forms().existing(kFrmFind), nullptr);
+    EXPECT_EQ(language->forms().existing(kFrmFind), nullptr);
 
     open();
     EXPECT_EQ(rows(), 0);

@@ -17,7 +17,7 @@ const QString kDialog = QStringLiteral("Dialog");
 class RangeWindow : public test::StartedBook
 {
 protected:
-    QDialog* dialog() const { return qobject_cast<QDialog*>(book->forms().existing(kDialog)); }
+    QDialog* dialog() const { return qobject_cast<QDialog*>(language.forms().existing(kDialog)); }
     QLineEdit* field(const char* name) const { return dialogControl<QLineEdit>("Dialog", name); }
     QPushButton* ok() const { return dialogControl<QPushButton>("Dialog", "OKButton"); }
     QPushButton* cancel() const { return dialogControl<QPushButton>("Dialog", "CancelButton"); }
@@ -54,8 +54,7 @@ protected:
 
 TEST_F(RangeWindow, OpensModalWithTheSpreadOnScreenAndTheFocusOnOk)
 {
-    ASSERT_NE(dialog(), nullptr); // created hidden at start-up
-    EXPECT_FALSE(dialog()->isVisible());
+    EXPECT_EQ(dialog(), nullptr); // built at its first showing
     menu("sir");
     EXPECT_TRUE(dialog()->isVisible());
     EXPECT_TRUE(dialog()->isModal());

@@ -17,7 +17,7 @@ class TranslatorsWindow : public test::StartedBook
 protected:
     // As the context menu opens it: modal, over the book.
     void open() const { book->popupMenu().carryOut(Operation::Translators); }
-    QDialog* dialog() const { return qobject_cast<QDialog*>(book->forms().existing(kPer)); }
+    QDialog* dialog() const { return qobject_cast<QDialog*>(language.forms().existing(kPer)); }
     QListWidget* list() const { return dialogControl<QListWidget>("per", "lstOgl"); }
 
     void clickLine(int line) const
@@ -29,10 +29,9 @@ protected:
     QString spread() const { return text("LblL") + QLatin1Char('/') + text("LblR"); }
 };
 
-TEST_F(TranslatorsWindow, LoadsHiddenAtStartUpAndOpensModalWithNothingChosen)
+TEST_F(TranslatorsWindow, BuiltAtItsFirstShowingModalWithNothingChosen)
 {
-    ASSERT_NE(dialog(), nullptr);
-    EXPECT_FALSE(dialog()->isVisible());
+    EXPECT_EQ(dialog(), nullptr);
     book->showSpreadHolding(1001);
     open();
     EXPECT_TRUE(dialog()->isVisible());

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "settings/LookSavedAtLoad.h"
 #include "support/BookFixture.h"
 #include "widgets/FontStyle.h"
 
@@ -24,9 +25,71 @@ TEST_F(SettingsAtStart, AFirstStartLeavesASettingsFileBehind)
     EXPECT_EQ(paneFont("TxtLeft").family(), QStringLiteral("PresentScript"));
     EXPECT_EQ(paneFont("TxtRight").pointSizeF(), 14);
     EXPECT_EQ(paneFont("Lp").pointSizeF(), 12);
-    EXPECT_EQ(book->languagePath(), programPath(QStringLiteral("language/eng.lng")));
+    EXPECT_EQ(language.languagePath(), programPath(QStringLiteral("language/eng.lng")));
     EXPECT_EQ(test::readBytes(settingsPath()),
               "[FontColor]\r\nForeColor=0\r\n[General]\r\nFont=PresentScript\r\nFontSize=14\r\n");
+}
+
+// The start writes the look back as the font dialog's load step does, the dialog no longer
+// being built at start: whatever the file holds, the start leaves the bytes the dialog's first
+// building then leaves too. A look that stops the start (and so its language pass) waits for
+// the first pass, which the dialog's own load step runs.
+TEST_F(SettingsAtStart, TheStartSavesTheLookAsTheFontDialogsLoadStepWould)
+{
+    const struct
+    {
+        const char* file;
+        bool startWrites;   // the start changes the file
+        bool dialogAgrees;  // the dialog's load step then leaves it as it is
+    } cases[] = {
+        {"", true, true},                                                              // a first start
+        {"[general]\r\nFontSize=16\r\n[FontColor]\r\nForeColor=255\r\n", true, true}, // a listed size
+        {"[general]\r\nFontSize=15\r\n", true, true},                                  // not listed: none
+        {"[general]\r\nFontSize=13,6\r\n", true, true},                                // listed once rounded
+        {"[General]\r\nFont=DejaVu Serif\r\nFontSize=16\r\n", false, true},             // another face
+        {"[general]\r\nFontSize=abc\r\n", false, false},                               // no pass at start
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        book.reset();
+        QFile::remove(settingsPath());
+        if (*c.file)
+            test::writeBytes(settingsPath(), c.file);
+        startBook();
+        const QByteArray afterStart = test::readBytes(settingsPath());
+        EXPECT_EQ(afterStart != QByteArray(c.file), c.startWrites);
+        menu("Fonts");
+        EXPECT_EQ(test::readBytes(settingsPath()) == afterStart, c.dialogAgrees);
+        language.forms().existing(QStringLiteral("font1"))->close();
+    }
+}
+
+TEST(LookSavedAtLoad, FollowsTheBoxesOfTheFontDialog)
+{
+    const QString own = textFaceName();
+    const struct
+    {
+        SavedLook read;
+        double pageSize;
+        std::optional<QString> savedSize; // nothing: no save at all
+    } cases[] = {
+        {{own, QStringLiteral("16"), QStringLiteral("255")}, 16, QStringLiteral("16")},
+        {{own, QStringLiteral("15"), QStringLiteral("0")}, 15, QString()},
+        {{own, QStringLiteral("14.4"), QStringLiteral("0")}, 14.4, QStringLiteral("14")},
+        {{own, QStringLiteral("abc"), QStringLiteral("0")}, 14.25, QStringLiteral("14")},
+        {{own, QStringLiteral("12"), QStringLiteral("0")}, 14, QStringLiteral("12")},
+        {{QStringLiteral("DejaVu Serif"), QStringLiteral("16"), QStringLiteral("0")}, 16, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.read.size.toStdString());
+        const std::optional<SavedLook> saved = lookSavedAtLoad(c.read, c.pageSize);
+        ASSERT_EQ(saved.has_value(), c.savedSize.has_value());
+        if (!saved)
+            continue;
+        EXPECT_EQ(saved->face, own);
+        EXPECT_EQ(saved->size, *c.savedSize);
+        EXPECT_EQ(saved->color, c.read.color);
+    }
 }
 
 TEST_F(SettingsAtStart, SavedLookIsAppliedWhateverTheSectionCase)
@@ -54,8 +117,8 @@ TEST_F(SettingsAtStart, ASizeThePagesCannotShowStopsTheLookAndTheLanguage)
         EXPECT_EQ(paneFont("TxtLeft").family(), QStringLiteral("PresentScript"));
         EXPECT_EQ(paneFont("TxtLeft").pointSizeF(), 14.25); // as designed
         EXPECT_EQ(control<QLabel>("TxtLeft")->palette().color(QPalette::WindowText), QColor(0, 0, 0));
-        EXPECT_EQ(book->languagePath(), QString()); // names no module
-        EXPECT_EQ(book->forms().existing(QStringLiteral("font1")), nullptr);
+        EXPECT_TRUE(language.languagePath().isEmpty()); // the run goes on with no module
+        EXPECT_EQ(language.forms().existing(QStringLiteral("font1")), nullptr);
 
         // The font dialog opened later offers the size the pages show, and its load step
         // saves that (the saved face is the default one).
@@ -103,7 +166,7 @@ TEST_F(SettingsAtStart, ALongLanguagePathIsCutTo254Characters)
     const QByteArray longPath = "/" + QByteArray(299, 'x');
     test::writeBytes(settingsPath(), "[Interface]\r\nlanguage=" + longPath + "\r\n");
     startBook();
-    EXPECT_EQ(book->languagePath(), QString::fromUtf8(longPath.left(254)));
+    EXPECT_EQ(language.languagePath(), QString::fromUtf8(longPath.left(254)));
 }
 
 class FontDialogTest : public SettingsAtStart

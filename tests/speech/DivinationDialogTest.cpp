@@ -3,7 +3,9 @@
 
 #include "book/TranslatorTable.h"
 
+#include "lang/InterfaceTexts.h"
 #include "lang/LanguageModule.h"
+#include "profile/ProfileFile.h"
 #include "menu/CommandTable.h"
 #include "speech/SoundCheck.h"
 #include "speech/SpeechEngine.h"
@@ -31,7 +33,7 @@ class DivinationTest : public test::StartedBook
 protected:
     DivinationDialog* dialog() const
     {
-        return qobject_cast<DivinationDialog*>(book->forms().existing(QStringLiteral("Dialog1")));
+        return qobject_cast<DivinationDialog*>(language.forms().existing(QStringLiteral("Dialog1")));
     }
     // As the context menu's command 2100 opens it.
     DivinationDialog* open()
@@ -80,28 +82,20 @@ protected:
     std::vector<ReadingOutcome> outcomes;
 };
 
-TEST_F(DivinationTest, StartUpMakesItHiddenWithARubaiDrawnAndTheBookStillAtTheStart)
+TEST_F(DivinationTest, OpeningShowsADrawInTheModulesLanguageAndMovesThePlaceToIt)
 {
-    DivinationDialog* made = dialog();
-    ASSERT_NE(made, nullptr);
-    EXPECT_FALSE(made->isVisible());
-    const int drawn = made->drawnRubai();
+    // Nothing is drawn before the window is first shown: the book stays at spread 1.
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_EQ(book->currentPage(), 1);
+    EXPECT_EQ(book->leftPageText(), *store.StoreText(1));
+    DivinationDialog* shown = open();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(platform.modalShows, 1);
+    const int drawn = shown->drawnRubai();
     ASSERT_GE(drawn, 1);
     ASSERT_LE(drawn, 2632);
     EXPECT_EQ(shownText(), *store.StoreText(drawn));
     EXPECT_EQ(fileName(), QString::number(drawn) + QStringLiteral(".wav"));
-    // The draw nobody has seen leaves the book at spread 1.
-    EXPECT_EQ(book->currentPage(), 1);
-    EXPECT_EQ(book->leftPageText(), *store.StoreText(1));
-}
-
-TEST_F(DivinationTest, OpeningShowsTheStartUpDrawInTheModulesLanguageAndMovesThePlaceToIt)
-{
-    const int drawn = dialog()->drawnRubai();
-    DivinationDialog* shown = open();
-    ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(platform.modalShows, 1);
-    EXPECT_EQ(shown->drawnRubai(), drawn);
     // Now the reader sees it.
     EXPECT_EQ(book->currentPage(), spreadHolding(drawn));
     EXPECT_EQ(shown->windowTitle(), english("L54"));
@@ -257,6 +251,31 @@ TEST_F(DivinationTest, StopEndsAReading)
     EXPECT_TRUE(platform.messages.empty());
 }
 
+// A language switch while the reading runs leaves the button saying Stop, in the new language,
+// and the reading's end gives it the new language's Read.
+TEST_F(DivinationTest, StopFollowsALanguageSwitchDuringTheReading)
+{
+    open();
+    QString many;
+    for (int rubai = 1; rubai <= 200; ++rubai)
+        many += *store.StoreText(rubai);
+    part<QLabel>("Label1")->setText(many);
+    record(QStringLiteral("long.wav"));
+    auto* button = part<QPushButton>("sp");
+    click(button);
+    ASSERT_EQ(button->text(), QStringLiteral("Stop"));
+
+    const QString german = programPath(QStringLiteral("language/de.lng"));
+    language.setLanguagePath(german);
+    language.ApplyLanguage();
+    EXPECT_EQ(button->text(), InterfaceTexts(ProfileSnapshot(german)).text(UiText::StopReading));
+    const std::size_t before = outcomes.size();
+    click(button);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcomes.size() > before; }, 30000));
+    EXPECT_EQ(outcomes.back().end, End::Stopped);
+    EXPECT_EQ(button->text(), LangText(german, QStringLiteral("L56")));
+}
+
 TEST_F(DivinationTest, TheArrowKeysMoveTheBars)
 {
     open();
@@ -332,20 +351,18 @@ TEST_F(DivinationTest, ARecordingThatCannotBeWrittenIsReported)
     EXPECT_TRUE(filesMade().isEmpty());
 }
 
-TEST_F(DivinationTest, ClosedItIsGoneAndTheNextLanguagePassDrawsUnseenWithoutMovingThePlace)
+TEST_F(DivinationTest, ClosedItIsGoneAndALanguagePassNeitherDrawsNorMovesThePlace)
 {
     open();
     closeDialog();
     EXPECT_EQ(dialog(), nullptr);
     book->setCurrentPage(1001);
-    book->ApplyLanguage();
-    ASSERT_NE(dialog(), nullptr);
-    EXPECT_FALSE(dialog()->isVisible());
-    const int drawn = dialog()->drawnRubai();
+    language.ApplyLanguage();
+    EXPECT_EQ(dialog(), nullptr);
     EXPECT_EQ(book->currentPage(), 1001);
-    // Opened, it shows that draw, and the place goes there.
+    // Opened again, it draws anew, and the place goes there.
     open();
-    EXPECT_EQ(dialog()->drawnRubai(), drawn);
+    const int drawn = dialog()->drawnRubai();
     EXPECT_EQ(shownText(), *store.StoreText(drawn));
     EXPECT_EQ(book->currentPage(), spreadHolding(drawn));
 }
@@ -358,13 +375,13 @@ TEST_F(DivinationTest, OtherWindowsOpenedAfterItLeaveNextGoingOnFromTheLastDrawS
     closeDialog();
     for (int time = 0; time < 2; ++time) {
         book->commands().run(Operation::SearchModal);
-        const QPointer<QWidget> search = book->forms().existing(QStringLiteral("frmFind"));
+        const QPointer<QWidget> search = language.forms().existing(QStringLiteral("frmFind"));
         ASSERT_TRUE(search && search->isVisible());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_TRUE(search.isNull()) << "Esc closes the search window and so deletes it";
     }
-    ASSERT_NE(dialog(), nullptr); // made again, unseen
+    EXPECT_EQ(dialog(), nullptr); // their passes do not build it again
     click("LblNext");
     EXPECT_EQ(book->currentPage(), 501);
     EXPECT_EQ(book->leftPageText(), *store.StoreText(501));

@@ -43,7 +43,7 @@ TEST_F(WithoutVoices, TheWindowOpensDrawsCopiesAndReadsNothingQuietly)
 {
     book->commands().run(Operation::Divination);
     auto* dialog =
-        qobject_cast<DivinationDialog*>(book->forms().existing(QStringLiteral("Dialog1")));
+        qobject_cast<DivinationDialog*>(language.forms().existing(QStringLiteral("Dialog1")));
     ASSERT_TRUE(dialog && dialog->isVisible());
 
     // The list keeps its built-in text and selects nothing; the bars keep their built-in state.

@@ -5,7 +5,9 @@
 // with the reader's ways of driving it.
 
 #include "book/RubaiStore.h"
-#include "platform/AppContext.h"
+#include "lang/AppContext.h"
+#include "lang/LanguageAtStart.h"
+#include "profile/SettingsFile.h"
 #include "support/ProgramFolder.h"
 #include "support/QtPrinting.h"
 #include "support/ScriptedPlatform.h"
@@ -32,10 +34,12 @@ namespace rubai::test {
 class BookFixture : public ::testing::Test
 {
 protected:
-    // Builds the main window (its load sequence runs) and shows it.
+    // Builds the main window (its load sequence runs) and shows it, in the module the
+    // settings file names, as a start of the program does.
     void startBook()
     {
         registerTextFace();
+        language.startWith(moduleAtStart(context.folders, {}), DefaultModulePath(context.folders.languages));
         book = std::make_unique<OpenBook>(context);
         book->show();
     }
@@ -49,9 +53,10 @@ protected:
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
+    // A dialog's control; the dialog is built, hidden, if it has not been shown yet.
     template <typename T = QWidget> T* dialogControl(const char* form, const char* name) const
     {
-        QWidget* dialog = book->forms().existing(QLatin1String(form));
+        QWidget* dialog = context.language.forms().touch(QLatin1String(form));
         EXPECT_NE(dialog, nullptr) << form;
         return dialog ? dialog->findChild<T*>(QLatin1String(name)) : nullptr;
     }
@@ -104,7 +109,8 @@ protected:
     ScriptedPlatform platform;
     const RubaiStore store;
     Tooltips tooltips;
-    AppContext context{programFolder.path(), workingFolder.path(), store, platform, tooltips};
+    InterfaceLanguage language;
+    AppContext context{programFolder.path(), workingFolder.path(), store, platform, tooltips, language};
     std::unique_ptr<OpenBook> book;
 };
 

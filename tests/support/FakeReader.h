@@ -2,13 +2,10 @@
 #pragma once
 
 // Stand-ins for the main window, for testing a dialog on its own: a reader that remembers
-// where it was sent, and an interface language whose pass is the real one over the dialogs
-// it knows, reading the shipped modules.
+// where it was sent, and the interface language over the shipped modules.
 
 #include "book/Reader.h"
-#include "lang/FormRegistry.h"
 #include "lang/InterfaceLanguage.h"
-#include "lang/LanguagePass.h"
 #include "support/ProgramFolder.h"
 
 #include <QLabel>
@@ -44,14 +41,16 @@ public:
     void setLook(const ReaderLook& look) override { shownLook = look; }
 };
 
-class FakeLanguage final : public InterfaceLanguage
+// The interface language of a dialog tested without the main window: the real one over the
+// shipped modules, counting its passes.
+class ShippedLanguage final
 {
 public:
     // The Russian module in use unless a test picks another shipped one.
-    explicit FakeLanguage(const QString& module = QStringLiteral("rus.lng"))
-        : m_path(moduleFile(module)), m_pass(m_forms, moduleFile(QStringLiteral("rus.lng")))
+    explicit ShippedLanguage(const QString& module = QStringLiteral("rus.lng"))
     {
-        m_pass.setMainWindowHooks({[this] { return m_path; }, {}, {}, {}});
+        m_language.startWith(moduleFile(module), moduleFile(QStringLiteral("rus.lng")));
+        m_language.setMainWindowHooks({{}, {}, {}, [this] { ++passes; }});
     }
 
     static QString moduleFile(const QString& name)
@@ -59,25 +58,13 @@ public:
         return shippedModulesFolder() + QLatin1Char('/') + name;
     }
 
-    int passes = 0;
-    int menuBuilds = 0;
+    operator InterfaceLanguage&() { return m_language; }
+    InterfaceLanguage* operator->() { return &m_language; }
 
-    FormRegistry& forms() override { return m_forms; }
-    void ApplyLanguage() override
-    {
-        ++passes;
-        m_pass.ApplyLanguage();
-    }
-    QString languagePath() const override { return m_path; }
-    void setLanguagePath(const QString& path) override { m_path = path; }
-    const QString& defaultModulePath() const override { return m_pass.defaultModulePath(); }
-    void BuildPopupMenu() override { ++menuBuilds; }
-    const InterfaceTexts& texts() const override { return m_pass.texts(); }
+    int passes = 0;
 
 private:
-    FormRegistry m_forms;
-    QString m_path;
-    LanguagePass m_pass;
+    InterfaceLanguage m_language;
 };
 
 } // namespace rubai::test

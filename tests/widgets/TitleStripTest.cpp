@@ -174,7 +174,7 @@ TEST_F(ProgramWindows, FixedSizeWindowsOfferNoMaximiseAndTheirStripCoversNothing
     startBook();
     std::vector<QWidget*> windows{book.get()};
     for (const char* form : {"frmLang", "frmFind", "frmBMarks", "per", "Dialog", "Dialog1", "font1"})
-        windows.push_back(book->forms().touch(QLatin1String(form)));
+        windows.push_back(language.forms().touch(QLatin1String(form)));
     int fixed = 0;
     for (QWidget* window : windows) {
         ASSERT_NE(window, nullptr);

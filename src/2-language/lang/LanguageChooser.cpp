@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lang/LanguageChooser.h"
 
-#include "lang/FormRegistry.h"
-#include "lang/InterfaceLanguage.h"
+#include "lang/AppContext.h"
 #include "lang/LanguageModule.h"
 #include "lang/LanguageSwitch.h"
-#include "platform/AppContext.h"
 #include "platform/Platform.h"
 #include "widgets/CaptionFit.h"
 #include "widgets/Tooltips.h"
@@ -98,8 +96,38 @@ LanguageChooser::LanguageChooser(AppContext& context, QWidget* parent)
     // Unloading takes the program's tip windows away.
     connect(this, &QDialog::finished, this, [this] { m_context.tooltips.DestroyTooltips(); });
 
-    m_context.language->forms().adopt(objectName(), this);
+    m_context.language.forms().adopt(objectName(), this);
+    m_context.language.registerPlaces(this,
+                                      {
+                                          place::caption(cmdApply, "L35"),
+                                          place::caption(cmdCancel, "L36"),
+                                          place::caption(this, "L18"),
+                                          place::balloon(lfff, UiText::ChooserTip),
+                                          place::accessibleName(lfff, "L18"),
+                                      },
+                                      [this] { nameRows(); });
     Form_Load();
+}
+
+QStringList modulesIn(const QString& languageFolder)
+{
+    // The folder's own order, unsorted. Matching the extension by hand spares loading the
+    // pattern engine for one suffix.
+    QStringList modules;
+    for (const QString& name : QDir(languageFolder).entryList(QDir::Files, QDir::Unsorted))
+        if (name.endsWith(QStringLiteral(".lng"), Qt::CaseInsensitive))
+            modules.append(name);
+    return modules;
+}
+
+bool endWithoutModules(AppContext& context, QWidget* parent)
+{
+    if (!modulesIn(context.folders.languages).isEmpty())
+        return false;
+    context.platform.messageBox(parent, uiText(context, UiText::NoModules).arg(context.folders.languages),
+                                uiText(context, UiText::NoModulesTitle), MessageIcon::Exclamation);
+    context.platform.endProgram();
+    return true;
 }
 
 QString LanguageChooser::languageFolder() const
@@ -113,21 +141,11 @@ void LanguageChooser::Form_Load()
     m_context.tooltips.CreateTooltipWindow(this, true);
     m_context.tooltips.AddTooltip(lfff, balloonText(uiText(m_context, UiText::ChooserTip)), kTipBackground,
                                   kTipText, 400, 500, 2000, false);
-    m_context.language->ApplyLanguage();
+    m_context.language.ApplyLanguage();
 
-    // The folder's own order, unsorted. Matching the extension by hand spares loading the
-    // pattern engine for one suffix.
-    QStringList modules;
-    for (const QString& name : QDir(languageFolder()).entryList(QDir::Files, QDir::Unsorted))
-        if (name.endsWith(QStringLiteral(".lng"), Qt::CaseInsensitive))
-            modules.append(name);
-    if (modules.isEmpty()) {
-        m_context.platform.messageBox(this, uiText(m_context, UiText::NoModules).arg(languageFolder()),
-                                      uiText(m_context, UiText::NoModulesTitle), MessageIcon::Exclamation);
-        m_context.platform.endProgram();
+    if (endWithoutModules(m_context, this))
         return;
-    }
-    for (const QString& fileName : modules) {
+    for (const QString& fileName : modulesIn(languageFolder())) {
         m_modules.push_back(readModuleIdentity(languageFolder() + QLatin1Char('/') + fileName));
         lfff->addItem(QString());
         lff->addItem(fileName);
@@ -137,7 +155,7 @@ void LanguageChooser::Form_Load()
 
 void LanguageChooser::nameRows()
 {
-    const InterfaceTexts& texts = m_context.language->texts();
+    const InterfaceTexts& texts = m_context.language.texts();
     for (int row = 0; row < lfff->count() && row < static_cast<int>(m_modules.size()); ++row) {
         const ModuleIdentity& module = m_modules[static_cast<std::size_t>(row)];
         const QString language = module.language ? *module.language : texts.text(UiText::UnnamedModule);
@@ -160,7 +178,7 @@ void LanguageChooser::markModuleInUse()
 {
     // The module whose texts the windows show: LanguagePath, or the default module when that
     // names none.
-    const QString inUse = ResolveModule(m_context.language->languagePath(), m_context.language->defaultModulePath(),
+    const QString inUse = ResolveModule(m_context.language.languagePath(), m_context.language.defaultModulePath(),
                                         QStringLiteral("L1"))
                               .path;
     const auto samePlace = [](const QString& path) {

@@ -4,6 +4,7 @@
 #include "lang/LanguageModule.h"
 
 #include <QDialog>
+#include <QStringList>
 
 #include <vector>
 
@@ -26,15 +27,14 @@ public:
     // Creates the chooser hidden and runs its load step, which lists the folder.
     LanguageChooser(AppContext& context, QWidget* parent);
 
-    // Words each row in the interface language around the module's own name and authors;
-    // every language pass does it again.
-    void nameRows();
-
 protected:
     // Marks the row of the module in use each time the window opens.
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Words each row in the interface language around the module's own name and authors;
+    // every language pass does it again.
+    void nameRows();
     void markModuleInUse();
     void Form_Load();
     void lfff_Click(int row);
@@ -49,5 +49,13 @@ private:
     QPushButton* cmdCancel = nullptr;
     std::vector<ModuleIdentity> m_modules; // row for row as lfff lists them
 };
+
+// The module files of a language folder, in the folder's own order.
+QStringList modulesIn(const QString& languageFolder);
+
+// A language folder without a module ends the program, after saying where modules go; the
+// chooser's load step asks, and so does the start when it does not build the chooser.
+// True when the program is ending.
+bool endWithoutModules(AppContext& context, QWidget* parent);
 
 } // namespace rubai

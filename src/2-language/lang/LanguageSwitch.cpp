@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lang/LanguageSwitch.h"
 
-#include "lang/InterfaceLanguage.h"
-#include "platform/AppContext.h"
+#include "lang/AppContext.h"
 #include "platform/Platform.h"
 #include "profile/ProfileFile.h"
 #include "profile/SettingsFile.h"
@@ -20,9 +19,9 @@ bool switchInterfaceLanguage(AppContext& context, QWidget* parent, const QString
     if (!settings.writeLanguage(modulePath))
         context.platform.messageBox(parent, uiText(context, UiText::SettingsNotSaved).arg(settings.path()), QString(),
                                     MessageIcon::Exclamation);
-    context.language->setLanguagePath(modulePath);
-    context.language->ApplyLanguage();
-    context.language->BuildPopupMenu();
+    context.language.setLanguagePath(modulePath);
+    context.language.ApplyLanguage();
+    context.language.BuildPopupMenu();
     return true;
 }
 

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/HelpWindow.h"
 
+#include "lang/AppContext.h"
 #include "lang/FormRegistry.h"
-#include "lang/InterfaceLanguage.h"
-#include "platform/AppContext.h"
 #include "widgets/BesidePlacement.h"
 #include "widgets/TextFace.h"
 #include "widgets/WidgetLook.h"
@@ -112,8 +111,7 @@ HelpWindow::HelpWindow(AppContext& context, QWidget* parent)
         findNext();
     });
 
-    if (context.language)
-        context.language->forms().adopt(objectName(), this);
+    context.language.forms().adopt(objectName(), this);
 }
 
 void HelpWindow::showHelp(const QString& title, const QString& text, const QString& findLabel)

@@ -3,9 +3,8 @@
 
 #include "book/PageEntry.h"
 #include "book/Reader.h"
-#include "lang/InterfaceLanguage.h"
 #include "lang/LanguageModule.h"
-#include "platform/AppContext.h"
+#include "lang/AppContext.h"
 #include "platform/Platform.h"
 
 namespace rubai {
@@ -13,7 +12,7 @@ namespace rubai {
 void PromptForPage(AppContext& context, QWidget* parent)
 {
     Reader& reader = *context.reader;
-    const LanguageBatch texts(context.language->languagePath(), context.language->defaultModulePath(),
+    const LanguageBatch texts(context.language.languagePath(), context.language.defaultModulePath(),
                               QStringLiteral("L52"), {QStringLiteral("L53")});
     const QString prompt = texts.text(QStringLiteral("L52"));
     const QString title = pagePromptTitle(texts.text(QStringLiteral("L53")), reader.eofId());

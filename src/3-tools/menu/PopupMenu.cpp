@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "menu/PopupMenu.h"
 
-#include "lang/InterfaceLanguage.h"
 #include "lang/LanguageModule.h"
 #include "menu/SidebarMenu.h"
-#include "platform/AppContext.h"
+#include "lang/AppContext.h"
 #include "platform/Platform.h"
 
 #include <QActionGroup>
@@ -77,7 +76,7 @@ void PopupMenu::RemoveMenuHook()
 
 void PopupMenu::BuildPopupMenu()
 {
-    const LanguageBatch texts(m_context.language->languagePath(), m_context.language->defaultModulePath(),
+    const LanguageBatch texts(m_context.language.languagePath(), m_context.language.defaultModulePath(),
                               QStringLiteral("L18"),
                               {QStringLiteral("L3"), QStringLiteral("L8"), QStringLiteral("L22"),
                                QStringLiteral("L6"), QStringLiteral("L7"), QStringLiteral("L33"),

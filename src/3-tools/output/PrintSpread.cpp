@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/PrintSpread.h"
 
-#include "lang/InterfaceLanguage.h"
 
 #include "book/Reader.h"
-#include "platform/AppContext.h"
+#include "lang/AppContext.h"
 #include "platform/Platform.h"
 
 #include <QFontMetrics>

@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/TextSave.h"
 
-#include "lang/InterfaceLanguage.h"
-
 #include "profile/WholeFile.h"
 
 #include "book/Reader.h"
 #include "output/TextLayouts.h"
-#include "platform/AppContext.h"
+#include "lang/AppContext.h"
 #include "platform/Platform.h"
 
 #include <QFileInfo>

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/WordExport.h"
 
-#include "lang/InterfaceLanguage.h"
-
 #include "book/Reader.h"
 #include "output/PrintSpread.h"
-#include "platform/AppContext.h"
+#include "lang/AppContext.h"
 #include "platform/Platform.h"
 #include "widgets/FontStyle.h"
 

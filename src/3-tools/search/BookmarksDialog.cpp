@@ -4,9 +4,8 @@
 #include "book/Reader.h"
 #include "book/RowText.h"
 #include "book/RubaiStore.h"
+#include "lang/AppContext.h"
 #include "lang/FormRegistry.h"
-#include "lang/InterfaceLanguage.h"
-#include "platform/AppContext.h"
 #include "platform/Platform.h"
 #include "search/BookmarkFile.h"
 #include "widgets/CaptionFit.h"
@@ -20,6 +19,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <utility>
 
 namespace rubai {
 namespace {
@@ -48,10 +48,11 @@ QString notSavedMessage(const AppContext& context, const QString& path, const QS
 
 } // namespace
 
-BookmarksDialog::BookmarksDialog(AppContext& context, QWidget* parent)
+BookmarksDialog::BookmarksDialog(AppContext& context, QWidget* parent, std::optional<QStringList> listedAtStart)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      m_context(context), m_endMarker(scanToEndMarker(context.store).value_or(context.store.entryCount() + 1))
+      m_context(context), m_listedAtStart(std::move(listedAtStart)),
+      m_endMarker(scanToEndMarker(context.store).value_or(context.store.entryCount() + 1))
 {
     setObjectName(QStringLiteral("frmBMarks"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -59,7 +60,15 @@ BookmarksDialog::BookmarksDialog(AppContext& context, QWidget* parent)
     // Wide enough for a first line beside each number.
     setFixedSize(twipsToPixels(3420 + kRowRoom), twipsToPixels(3855));
     createControls();
-    m_context.language->forms().adopt(objectName(), this);
+    m_context.language.forms().adopt(objectName(), this);
+    m_context.language.registerPlaces(this, {
+                                                place::caption(this, "L27"),
+                                                place::caption(cmdAdd, "L28"),
+                                                place::caption(cmdGo, "L29"),
+                                                place::caption(cmdRem, "L30"),
+                                                place::caption(cmdCancel, "L31"),
+                                                place::accessibleName(lstBMarks, "L27"),
+                                            });
     Form_Load();
 }
 
@@ -113,13 +122,15 @@ void BookmarksDialog::keepListLeftOfButtons()
 
 void BookmarksDialog::Form_Load()
 {
-    m_context.language->ApplyLanguage();
+    m_context.language.ApplyLanguage();
     LoadBookmarks();
 }
 
 void BookmarksDialog::LoadBookmarks()
 {
-    for (const QString& bookmark : readBookmarkFile(m_context.folders.bookmarkFileToRead()))
+    const QStringList bookmarks = m_listedAtStart ? *std::exchange(m_listedAtStart, std::nullopt)
+                                                  : readBookmarkFile(m_context.folders.bookmarkFileToRead());
+    for (const QString& bookmark : bookmarks)
         addRow(bookmark);
 }
 

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <optional>
+
 class QListWidget;
 class QPushButton;
 
@@ -20,8 +22,9 @@ class BookmarksDialog final : public QDialog
     Q_DISABLE_COPY_MOVE(BookmarksDialog)
 
 public:
-    // Creates the dialog hidden and runs its load step, which reads the file.
-    BookmarksDialog(AppContext& context, QWidget* parent);
+    // Creates the dialog hidden and runs its load step, which reads the file; or, given the
+    // list the file held when the program started, lists that, as a window built then would.
+    BookmarksDialog(AppContext& context, QWidget* parent, std::optional<QStringList> listedAtStart = std::nullopt);
 
     // Bookmarks the spread being read, unless it is already there; then that one is selected.
     void addCurrentSpread();
@@ -49,6 +52,7 @@ private:
     void keepListLeftOfButtons();
 
     AppContext& m_context;
+    std::optional<QStringList> m_listedAtStart;
     int m_endMarker; // rubai are numbered below it
     bool m_unsaved = false; // the list holds what the last write could not put in the file
 

@@ -3,9 +3,8 @@
 
 #include "book/Reader.h"
 #include "lang/FormRegistry.h"
-#include "lang/InterfaceLanguage.h"
 #include "output/TextSave.h"
-#include "platform/AppContext.h"
+#include "lang/AppContext.h"
 #include "platform/Platform.h"
 #include "widgets/CaptionFit.h"
 #include "widgets/NumberedRows.h"
@@ -37,8 +36,18 @@ FindDialog::FindDialog(AppContext& context, QWidget* parent)
     // It moves the book: where the screen has room it opens beside it, not over the pages.
     openBesideOwner(this);
     createControls();
-    if (m_context.language)
-        m_context.language->forms().adopt(objectName(), this);
+    m_context.language.forms().adopt(objectName(), this);
+    m_context.language.registerPlaces(this, {
+                                                place::caption(this, "L22"),
+                                                place::caption(lblFnd, "L23"),
+                                                place::caption(chkReg, "L24"),
+                                                place::caption(cmdFind, "L25"),
+                                                place::caption(cmdCancel, "L26"),
+                                                place::caption(cmds, "L32"),
+                                                place::balloon(lstFound, UiText::SearchTip),
+                                                place::accessibleName(txtFind, "L22"),
+                                                place::namedBy(lstFound, lblFnd),
+                                            });
     Form_Load();
 }
 
@@ -94,8 +103,7 @@ void FindDialog::createControls()
 
 void FindDialog::Form_Load()
 {
-    if (m_context.language)
-        m_context.language->ApplyLanguage();
+    m_context.language.ApplyLanguage();
     m_context.tooltips.InitTooltips(4);
     m_context.tooltips.CreateTooltipWindow(this, true);
     m_context.tooltips.AddTooltip(lstFound, balloonText(uiText(m_context, UiText::SearchTip)), kTipBackground,

@@ -2,10 +2,9 @@
 #include "search/RangeDialog.h"
 
 #include "book/Reader.h"
+#include "lang/AppContext.h"
 #include "lang/FormRegistry.h"
-#include "lang/InterfaceLanguage.h"
 #include "output/TextSave.h"
-#include "platform/AppContext.h"
 #include "search/RangeRules.h"
 #include "widgets/CaptionFit.h"
 #include "widgets/TextFace.h"
@@ -31,7 +30,15 @@ RangeDialog::RangeDialog(AppContext& context, QWidget* parent)
     // Wider than the fields and OK alone: Cancel stands beside OK.
     setFixedSize(twipsToPixels(6060), twipsToPixels(615));
     createControls();
-    m_context.language->forms().adopt(objectName(), this);
+    m_context.language.forms().adopt(objectName(), this);
+    m_context.language.registerPlaces(this, {
+                                                place::caption(this, "L1"),
+                                                place::caption(Label1, "L46"),
+                                                place::caption(Label2, "L47"),
+                                                place::caption(CancelButton, UiText::CancelButton),
+                                                place::namedBy(n, Label1),
+                                                place::namedBy(p, Label2),
+                                            });
     Form_Load();
 }
 
@@ -62,7 +69,7 @@ void RangeDialog::createControls()
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::close);
 }
 
-void RangeDialog::Form_Load() { m_context.language->ApplyLanguage(); }
+void RangeDialog::Form_Load() { m_context.language.ApplyLanguage(); }
 
 void RangeDialog::showEvent(QShowEvent* event)
 {

@@ -3,8 +3,7 @@
 
 #include "book/Reader.h"
 #include "lang/FormRegistry.h"
-#include "lang/InterfaceLanguage.h"
-#include "platform/AppContext.h"
+#include "lang/AppContext.h"
 #include "search/TranslatorSections.h"
 #include "widgets/BesidePlacement.h"
 #include "widgets/TextFace.h"
@@ -51,13 +50,19 @@ TranslatorsDialog::TranslatorsDialog(AppContext& context, QWidget* parent)
     // Unloading takes the program's tip windows away.
     connect(this, &QDialog::finished, this, [this] { m_context.tooltips.DestroyTooltips(); });
 
-    m_context.language->forms().adopt(objectName(), this);
+    m_context.language.forms().adopt(objectName(), this);
+    m_context.language.registerPlaces(this, {
+                                                place::caption(this, "L33"),
+                                                place::caption(Label1, UiText::TranslatorsHeading),
+                                                place::balloon(lstOgl, UiText::TranslatorsTip),
+                                                place::accessibleName(lstOgl, "L33"),
+                                            });
     Form_Load();
 }
 
 void TranslatorsDialog::Form_Load()
 {
-    m_context.language->ApplyLanguage();
+    m_context.language.ApplyLanguage();
     m_context.tooltips.InitTooltips(4);
     m_context.tooltips.CreateTooltipWindow(this, true);
     m_context.tooltips.AddTooltip(lstOgl, balloonText(uiText(m_context, UiText::TranslatorsTip)), kTipBackground,

@@ -4,8 +4,7 @@
 #include "book/LeadingNumber.h"
 #include "book/Reader.h"
 #include "lang/FormRegistry.h"
-#include "lang/InterfaceLanguage.h"
-#include "platform/AppContext.h"
+#include "lang/AppContext.h"
 #include "platform/Color.h"
 #include "platform/Platform.h"
 #include "profile/SettingsFile.h"
@@ -56,8 +55,35 @@ FontDialog::FontDialog(AppContext& context, QWidget* parent)
     useDialogFont(this);
     resize(twipsToPixels(5985), twipsToPixels(2745));
     createControls();
-    m_context.language->forms().adopt(objectName(), this);
+    m_context.language.forms().adopt(objectName(), this);
+    registerTextPlaces();
     Form_Load();
+}
+
+void FontDialog::registerTextPlaces()
+{
+    m_context.language.registerPlaces(this, {
+                                                place::caption(cmdFontApply, "L35"),
+                                                place::caption(Command1, "L36"),
+                                                place::caption(cmdFontOriginal, "L37"),
+                                                place::caption(lblPreview, "L38"),
+                                                place::caption(chkUnderline, "L39"),
+                                                place::caption(chkStrikethru, "L40"),
+                                                place::caption(lblEffects, "L41"),
+                                                place::caption(lblFont, "L42"),
+                                                place::caption(lblStyle, "L43"),
+                                                place::caption(lblSize, "L44"),
+                                                place::caption(this, "L8"),
+                                                place::caption(color, "L51"),
+                                                place::listEntry(cmbFont[1], 0, UiText::StyleRegular),
+                                                place::listEntry(cmbFont[1], 1, UiText::StyleItalic),
+                                                place::listEntry(cmbFont[1], 2, UiText::StyleBold),
+                                                place::listEntry(cmbFont[1], 3, UiText::StyleBoldItalic),
+                                                place::namedBy(cmbFont[0], lblFont),
+                                                place::namedBy(cmbFont[1], lblStyle),
+                                                place::namedBy(cmbFont[2], lblSize),
+                                                place::namedBy(txtPreview, lblPreview),
+                                            });
 }
 
 void FontDialog::createControls()
@@ -125,7 +151,7 @@ void FontDialog::Form_Load()
     // loaded for nothing.
     m_loading = true;
     m_sampleFont = txtPreview->font();
-    m_context.language->ApplyLanguage();
+    m_context.language.ApplyLanguage();
     LoadFontDefaults();
 
     // Every change below runs its handler, exactly as the reader's own change would.

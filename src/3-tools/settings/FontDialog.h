@@ -34,6 +34,7 @@ public:
 
 private:
     void createControls();
+    void registerTextPlaces();
     void Form_Load();
     void LoadFontDefaults();
     bool SaveFontDefaults();

@@ -6,10 +6,9 @@
 #include "book/RubaiStore.h"
 #include "book/SpreadNavigation.h"
 #include "book/TranslatorTable.h"
-#include "lang/AccessibleNames.h"
+#include "lang/AppContext.h"
 #include "lang/FormRegistry.h"
-#include "lang/InterfaceLanguage.h"
-#include "platform/AppContext.h"
+#include "lang/TextPlaces.h"
 #include "platform/Platform.h"
 #include "speech/DivinationRules.h"
 #include "speech/SpeechService.h"
@@ -79,7 +78,28 @@ DivinationDialog::DivinationDialog(AppContext& context, QWidget* parent)
                                  m_context.workingFolder, this);
     DirectSS->setObjectName(QStringLiteral("DirectSS"));
     connect(DirectSS, &SpeechService::readingFinished, this, &DivinationDialog::readingFinished);
-    m_context.language->forms().adopt(objectName(), this);
+    m_context.language.forms().adopt(objectName(), this);
+    m_context.language.registerPlaces(this, {
+                                                place::caption(rand, "L55"),
+                                                place::caption(ext, "L11"),
+                                                place::caption(this, "L54"),
+                                                place::caption(sp, "L56"),
+                                                place::caption(Command1, "L57"),
+                                                place::toolTip(Command1, UiText::CopyTip),
+                                                place::caption(Label5, UiText::VoicesHeading),
+                                                place::caption(lblActives, UiText::ActionHeading),
+                                                place::caption(optVoice, UiText::SpeakAloud),
+                                                place::caption(optRecord, UiText::RecordToFile),
+                                                place::caption(lblFileName, UiText::FileNameHeading),
+                                                place::caption(Label2, UiText::PitchHeading),
+                                                place::caption(Label3, UiText::SpeedHeading),
+                                                place::namedBy(lstEngine, Label5),
+                                                place::namedBy(txtFileName, lblFileName),
+                                                place::namedBy(hscPitch, Label2),
+                                                place::namedBy(hscSpeed, Label3),
+                                                place::filled(lblDrawn, UiText::DrawnRubai),
+                                            },
+                                            [this] { keepStopWhileReading(); });
     Form_Load();
 }
 
@@ -171,7 +191,7 @@ void DivinationDialog::Form_Load()
     // 1. The engine list is filled when the dialog is first shown, not here: see
     //    prepareFirstShowing().
     // 2.
-    m_context.language->ApplyLanguage();
+    m_context.language.ApplyLanguage();
     // 3.
     draw();
 }
@@ -204,8 +224,8 @@ void DivinationDialog::keyPressEvent(QKeyEvent* event)
 
 void DivinationDialog::prepareFirstShowing()
 {
-    // The language pass makes this dialog, hidden, at every start of the program, and until
-    // it is shown nobody sees its engine list, its bars or its labels, so what they cost waits
+    // The dialog is built hidden, its load step run, before it is shown, and until it is shown
+    // nobody sees its engine list, its bars or its labels, so what they cost waits
     // until then: starting the speech engine (espeak-ng, its sound libraries, its voice files)
     // takes tens of milliseconds and megabytes, and the editable list and the labels' measures
     // (which load the bold face) would have been most of this dialog's memory at start-up. The
@@ -274,7 +294,7 @@ void DivinationDialog::draw()
 void DivinationDialog::showDrawnRubai(int rubai)
 {
     m_drawn = rubai;
-    // Every language pass may make this window again, hidden, and so draw: a draw nobody sees
+    // The load step draws while the window is still hidden: a draw nobody sees
     // must not move the book's place, or the next Previous or Next jumps to a rubai the reader
     // never saw. Such a draw moves it when the window is shown.
     m_placeWaits = !isVisible();
@@ -307,6 +327,16 @@ void DivinationDialog::sp_Click()
         m_readCaption = sp->text();
         sp->setText(uiText(m_context, UiText::StopReading));
     }
+}
+
+void DivinationDialog::keepStopWhileReading()
+{
+    // A pass during a reading put the new language's Read caption on the button: it says Stop
+    // until the reading ends, and then that caption.
+    if (m_readCaption.isEmpty())
+        return;
+    m_readCaption = sp->text();
+    sp->setText(uiText(m_context, UiText::StopReading));
 }
 
 void DivinationDialog::Command1_Click()

@@ -49,6 +49,7 @@ private:
     void draw();
     void lstEngine_Click(int index);
     void sp_Click();
+    void keepStopWhileReading();
     void Command1_Click();
     void readingFinished(const ReadingOutcome& outcome);
 

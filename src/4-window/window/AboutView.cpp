@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/AboutView.h"
 
-#include "lang/InterfaceLanguage.h"
-
 #include "book/RubaiStore.h"
-#include "platform/AppContext.h"
+#include "lang/AppContext.h"
 #include "platform/Platform.h"
 #include "platform/ProductIdentity.h"
 #include "widgets/ClickLabel.h"
@@ -66,6 +64,11 @@ void AboutView::fill(int eofId)
     lblThen->setText(say(UiText::AboutLegend, store_offset::SecondAboutText));
     lblOk->setText(storeText(store_offset::Ok));
     lblMail->setText(say(UiText::MailLinkCaption, store_offset::MailLink));
+}
+
+std::vector<TextPlace> AboutView::textPlaces() const
+{
+    return {place::caption(lblHistory, UiText::AboutDescription), place::version(lblVersion, UiText::VersionLabel)};
 }
 
 void AboutView::setShown(bool shown)

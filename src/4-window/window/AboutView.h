@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "lang/TextPlaces.h"
+
 #include <QObject>
+
+#include <vector>
 
 class QFrame;
 class QLabel;
@@ -26,6 +30,8 @@ public:
     // Puts the texts in: the program's own, and the book's about texts around its end marker.
     void fill(int eofId);
     void setShown(bool shown);
+    // The places of the interface language's texts, for the main window to hand over.
+    std::vector<TextPlace> textPlaces() const;
     // Whether the About view is up: its OK is visible.
     bool isShown() const;
 

@@ -4,19 +4,13 @@
 #include "book/PageReading.h"
 #include "book/RubaiStore.h"
 #include "book/TranslatorTable.h"
-#include "help/HelpWindow.h"
-#include "lang/LanguageChooser.h"
+#include "lang/AppContext.h"
+#include "lang/FormRegistry.h"
 #include "menu/PopupMenu.h"
-#include "platform/AppContext.h"
 #include "platform/Platform.h"
 #include "platform/ProductIdentity.h"
 #include "profile/SettingsFile.h"
 #include "search/BookmarksDialog.h"
-#include "search/FindDialog.h"
-#include "search/RangeDialog.h"
-#include "search/TranslatorsDialog.h"
-#include "settings/FontDialog.h"
-#include "speech/DivinationDialog.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/Twips.h"
 #include "window/AboutView.h"
@@ -30,7 +24,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -43,15 +36,12 @@ using book_layout::textFont;
 
 } // namespace
 
-OpenBook::OpenBook(AppContext& context, QWidget* parent)
-    : QMainWindow(parent), m_context(context),
-      m_languagePass(m_forms, DefaultModulePath(context.folders.languages))
+OpenBook::OpenBook(AppContext& context, QWidget* parent) : QMainWindow(parent), m_context(context)
 {
     setObjectName(QStringLiteral("OpenBook"));
-    // Every window made from here on reaches the book and the language through the context.
+    // Every window made from here on reaches the book through the context.
     m_context.reader = this;
-    m_context.language = this;
-    m_forms.adopt(objectName(), this);
+    m_context.language.forms().adopt(objectName(), this);
     m_popup = new PopupMenu(context, m_commands, this);
     m_lastSpread = new LastSpread(context.folders, this);
     setFont(textFont(12, true)); // the window font every control without its own takes
@@ -72,68 +62,33 @@ OpenBook::OpenBook(AppContext& context, QWidget* parent)
     defineCommands();
     bindMenuBar();
     registerDialogs();
+    registerTextPlaces();
 
     createZoom(client);
 
     Form_Load();
 }
 
-OpenBook::~OpenBook() = default;
-
-void OpenBook::registerDialogs()
+OpenBook::~OpenBook()
 {
-    m_forms.addForm(QStringLiteral("font1"), [this] { return new FontDialog(m_context, this); });
-    m_forms.addForm(QStringLiteral("frmLang"), [this] { return new LanguageChooser(m_context, this); });
-    m_forms.addForm(QStringLiteral("frmFind"), [this] { return new FindDialog(m_context, this); });
-    m_forms.addForm(QStringLiteral("frmBMarks"), [this] { return new BookmarksDialog(m_context, this); });
-    m_forms.addForm(QStringLiteral("per"), [this] { return new TranslatorsDialog(m_context, this); });
-    m_forms.addForm(QStringLiteral("Dialog"), [this] { return new RangeDialog(m_context, this); });
-    m_forms.addForm(QStringLiteral("Dialog1"), [this] { return new DivinationDialog(m_context, this); });
-    m_forms.addForm(QStringLiteral("frmHelp"), [this] { return new HelpWindow(m_context, this); });
-    m_languagePass.setMainWindowHooks({
-        [this] { return languagePath(); },
-        [this] { return aboutViewShown(); },
-        [this](const QString& title) { setAboutTitle(title); },
-        [this] { m_popup->BuildPopupMenu(); },
-    });
-}
-
-void OpenBook::showDialog(const QString& name)
-{
-    auto* dialog = qobject_cast<QDialog*>(m_forms.touch(name));
-    if (!dialog)
-        return;
-    // A window already open without modality cannot become modal; it comes forward instead.
-    if (dialog->isVisible()) {
-        showModeless(name);
-        return;
-    }
-    m_context.platform.showModal(dialog);
-}
-
-void OpenBook::showModeless(const QString& name)
-{
-    QWidget* dialog = m_forms.touch(name);
-    if (!dialog)
-        return;
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
+    m_context.language.setMainWindowHooks({});
+    if (m_context.reader == this)
+        m_context.reader = nullptr;
 }
 
 void OpenBook::Form_Load()
 {
     // 1-3. The text face, size and colour from the settings file, put on the pages; then the
-    // language module and the first language pass, which also creates every dialog. A value
-    // that cannot be applied ends these steps there: what was applied stays, and the language
-    // waits for a later pass.
+    // first language pass, in the module the start settled on (handed over in memory). A value
+    // that cannot be applied ends these steps there: what was applied stays, and the run goes
+    // on with no module until a later pass.
     const SettingsFile settings(m_context.folders);
     const LookAtStart saved = settings.readLook();
     setLook(saved.look);
-    if (saved.complete) {
-        m_languagePath = settings.readLanguage();
-        ApplyLanguage();
-    }
+    if (saved.complete)
+        m_context.language.ApplyLanguage();
+    else
+        m_context.language.startWithoutModule();
 
     // 4. The splash has closed before the book loads.
     // 5. The wheel needs no installing: wheelEvent() below receives it.
@@ -197,22 +152,6 @@ void OpenBook::setAboutTitle(const QString& title)
 
 bool OpenBook::aboutViewShown() const { return m_about->isShown(); }
 
-void OpenBook::ApplyLanguage()
-{
-    m_languagePass.ApplyLanguage();
-    // The texts the edition carries follow the language too, once the book has been read.
-    if (m_eofId > 0) {
-        putNavigationCaptions();
-        m_about->fill(m_eofId);
-    }
-    if (const QWidget* help = m_forms.existing(QStringLiteral("frmHelp")); help && help->isVisible())
-        showHelp();
-    markMenuState();
-    m_zoom->fitWindow(); // the menu bar may take another height in the new language
-}
-
-void OpenBook::BuildPopupMenu() { m_popup->BuildPopupMenu(); }
-
 QString OpenBook::shownLeftCaption() const { return LblL->text(); }
 
 QString OpenBook::leftPageText() const { return TxtLeft->storedText(); }
@@ -245,7 +184,7 @@ void OpenBook::About_Click()
     LblNext->hide();
     LblBack->hide();
     // With the About view up, the pass also puts the module's About title on the window.
-    ApplyLanguage();
+    m_context.language.ApplyLanguage();
 }
 
 void OpenBook::mousePressEvent(QMouseEvent* event)
@@ -266,7 +205,8 @@ void OpenBook::exitProgram()
     m_lastSpread->flush();
     // Bookmarks are the reader's own: whatever the file does not hold yet is written before
     // the windows go.
-    if (auto* bookmarks = qobject_cast<BookmarksDialog*>(m_forms.existing(QStringLiteral("frmBMarks"))))
+    QWidget* bookmarkList = m_context.language.forms().existing(QStringLiteral("frmBMarks"));
+    if (auto* bookmarks = qobject_cast<BookmarksDialog*>(bookmarkList))
         bookmarks->saveBeforeExit();
     m_context.platform.endProgram();
 }

@@ -3,13 +3,13 @@
 
 #include "book/Reader.h"
 #include "book/WheelRule.h"
-#include "lang/FormRegistry.h"
-#include "lang/InterfaceLanguage.h"
-#include "lang/LanguagePass.h"
 #include "menu/CommandTable.h"
 #include "window/OpenBookMenu.h"
 
 #include <QMainWindow>
+#include <QStringList>
+
+#include <optional>
 
 class QLabel;
 
@@ -30,9 +30,9 @@ class WindowZoom;
 
 // The main window: the open book with the current spread on it, and, on the same picture,
 // the About view. It owns the reading state every other window moves: CurrentPage, EofId,
-// the About-view flag, the look of the text and the language module in use. Other windows
-// reach it only as the Reader and the InterfaceLanguage of the program context.
-class OpenBook final : public QMainWindow, public Reader, public InterfaceLanguage
+// the About-view flag and the look of the text. Other windows reach it only as the Reader
+// of the program context.
+class OpenBook final : public QMainWindow, public Reader
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(OpenBook)
@@ -54,15 +54,6 @@ public:
     void setLook(const ReaderLook& look) override;
     int eofId() const override { return m_eofId; }
     void markRubai(int rubai) override;
-
-    // InterfaceLanguage
-    FormRegistry& forms() override { return m_forms; }
-    void ApplyLanguage() override;
-    QString languagePath() const override { return m_languagePath; }
-    void setLanguagePath(const QString& path) override { m_languagePath = path; }
-    const QString& defaultModulePath() const override { return m_languagePass.defaultModulePath(); }
-    void BuildPopupMenu() override;
-    const InterfaceTexts& texts() const override { return m_languagePass.texts(); }
 
     bool aboutViewShown() const;
 
@@ -104,6 +95,8 @@ private:
     void Form_Load();
     void applyLook();
     void registerDialogs();
+    void registerTextPlaces();
+    void afterLanguagePass();
     void ShowTranslators();
     void describeSpread();
     void putNavigationCaptions();
@@ -122,8 +115,6 @@ private:
     QString storeText(int id) const;
 
     AppContext& m_context;
-    FormRegistry m_forms;
-    LanguagePass m_languagePass;
     CommandTable m_commands;
     PopupMenu* m_popup = nullptr;
     LastSpread* m_lastSpread = nullptr;
@@ -131,10 +122,10 @@ private:
     PageNumber m_shownPage = 1; // the left page of the spread on screen
     int m_eofId = 0;
     ReaderLook m_look = designedLook();
-    // LanguagePath. Until a start has read it, it names no module: a pass then speaks the
-    // default one.
-    QString m_languagePath;
     WheelDirection m_wheelDirection = WheelDirection::None;
+    bool m_languagePassed = false; // the run's first language pass is behind
+    // The bookmark file as the run's first pass found it, for the list's first building.
+    std::optional<QStringList> m_bookmarksAtStart;
 
     OpenBookMenu m_menu;
     BookPicture* imgopenbook = nullptr;

@@ -10,7 +10,7 @@
 #include "output/PrintSpread.h"
 #include "output/TextSave.h"
 #include "output/WordExport.h"
-#include "platform/AppContext.h"
+#include "lang/AppContext.h"
 #include "platform/Platform.h"
 #include "window/WindowZoom.h"
 #include "search/BookmarksDialog.h"
@@ -39,7 +39,7 @@ void OpenBook::defineCommands()
     m_commands.define(Op::BookmarksList, [this] { showModeless(QStringLiteral("frmBMarks")); });
     m_commands.define(Op::AddBookmark, [this] {
         // The bookmarks window holds the list: touching it loads it, hidden if it was.
-        if (auto* bookmarks = m_forms.touchAs<BookmarksDialog>(QStringLiteral("frmBMarks")))
+        if (auto* bookmarks = m_context.language.forms().touchAs<BookmarksDialog>(QStringLiteral("frmBMarks")))
             bookmarks->addCurrentSpread();
     });
     m_commands.define(Op::Divination, dialog("Dialog1"));
@@ -99,7 +99,7 @@ void OpenBook::bindMenuBar()
 
 void OpenBook::showHelp()
 {
-    const QString path = helpFilePath(m_context.folders.helpFile, texts().helpFileName());
+    const QString path = helpFilePath(m_context.folders.helpFile, m_context.language.texts().helpFileName());
     const HelpReading help = readHelpFile(path);
     if (help.outcome != HelpReading::Outcome::Read) {
         const QString message = help.outcome == HelpReading::Outcome::Missing
@@ -108,7 +108,7 @@ void OpenBook::showHelp()
         m_context.platform.messageBox(this, message, QString(), MessageIcon::Exclamation);
         return;
     }
-    if (auto* window = m_forms.touchAs<HelpWindow>(QStringLiteral("frmHelp"))) {
+    if (auto* window = m_context.language.forms().touchAs<HelpWindow>(QStringLiteral("frmHelp"))) {
         window->showHelp(uiText(m_context, UiText::HelpTitle), help.text, uiText(m_context, UiText::HelpFindLabel));
         showModeless(QStringLiteral("frmHelp"));
     }
@@ -127,7 +127,7 @@ void OpenBook::switchToShippedModule(const QString& fileName)
 void OpenBook::markMenuState()
 {
     // A menu item whose module or program is not there is greyed rather than doing nothing.
-    const QString inUse = QFileInfo(languagePath()).fileName();
+    const QString inUse = QFileInfo(m_context.language.languagePath()).fileName();
     const std::pair<QAction*, const QString&> modules[] = {{m_menu.Ru, kRussianModule},
                                                            {m_menu.En, kEnglishModule}};
     for (const auto& [item, fileName] : modules) {

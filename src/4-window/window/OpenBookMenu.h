@@ -9,9 +9,9 @@ class QMenuBar;
 
 namespace rubai {
 
-// The main window's menu bar. Every item carries its control name as objectName (the
-// language pass finds its caption's place by it); until a language module is applied the
-// items show built-in English captions.
+// The main window's menu bar. Every item carries its control name as objectName; the main
+// window hands each caption's place to the interface language. Until a language module is
+// applied the items show built-in English captions.
 struct OpenBookMenu
 {
     QMenu* Menupopup = nullptr;

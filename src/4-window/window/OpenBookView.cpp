@@ -6,12 +6,10 @@
 #include "book/PageReading.h"
 #include "book/RubaiStore.h"
 #include "book/TranslatorTable.h"
-#include "lang/InterfaceLanguage.h"
-#include "platform/AppContext.h"
+#include "lang/AppContext.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/Pointer.h"
 #include "widgets/Twips.h"
-#include "platform/AppContext.h"
 #include "window/BookLayout.h"
 #include "window/BookScaler.h"
 #include "window/BookPicture.h"
@@ -49,9 +47,10 @@ void OpenBook::createBookView()
                                 Qt::AlignRight | Qt::AlignTop, pageFont);
     LblExit = label<ClickLabel>(imgopenbook, "LblExit", {9240, 2760, 735, 1935},
                                 Qt::AlignLeft | Qt::AlignTop);
-    LblBack->setToolTip(uiText(m_context, UiText::PreviousTip));
-    LblNext->setToolTip(uiText(m_context, UiText::NextTip));
-    LblExit->setToolTip(uiText(m_context, UiText::ExitTip));
+    // The program's own tips until the first language pass gives the module's.
+    LblBack->setToolTip(InterfaceTexts::ownText(UiText::PreviousTip));
+    LblNext->setToolTip(InterfaceTexts::ownText(UiText::NextTip));
+    LblExit->setToolTip(InterfaceTexts::ownText(UiText::ExitTip));
     for (QWidget* clickable : {static_cast<QWidget*>(LblBack), static_cast<QWidget*>(LblNext),
                                static_cast<QWidget*>(LblExit)})
         clickable->setCursor(linkPointer());

@@ -5,8 +5,8 @@
 #include "app/SplashWindow.h"
 #include "app/StartupRules.h"
 #include "book/RubaiStore.h"
+#include "lang/AppContext.h"
 #include "lang/LanguageAtStart.h"
-#include "platform/AppContext.h"
 #include "platform/ProductIdentity.h"
 #include "platform/QtPlatform.h"
 #include "platform/ReaderFolders.h"
@@ -63,7 +63,9 @@ int run(QApplication& app)
     QtPlatform platform(productName());
     const RubaiStore store;
     Tooltips tooltips;
-    AppContext context{programFolder, QDir::currentPath(), store, platform, tooltips};
+    // The interface language: made before any window, every window reaches it.
+    InterfaceLanguage language;
+    AppContext context{programFolder, QDir::currentPath(), store, platform, tooltips, language};
     // Made before the book and gone after it, here rather than with the application object,
     // so that a reading is stopped and the sound device let go on every desktop: on Wayland
     // the process ends without the application's teardown.
@@ -79,8 +81,11 @@ int run(QApplication& app)
     // The windows before the book speak the reader's language too.
     const QStringList desktopLanguages = QLocale::system().uiLanguages();
     const QString defaultModule = DefaultModulePath(context.folders.languages);
-    const auto startTexts = [&] {
-        return textsOfModule(moduleAtStart(context.folders, desktopLanguages), defaultModule);
+    // A copy that ends at once speaks the module a start would use, without remembering it.
+    const auto sayAlreadyRunning = [&] {
+        language.startWith(moduleAtStart(context.folders, desktopLanguages), defaultModule);
+        const Refusal message = alreadyRunningMessage(language.texts());
+        platform.messageBox(nullptr, message.text, message.title, MessageIcon::Information);
     };
 
     const InstanceLock instanceLock(programTitle());
@@ -93,8 +98,7 @@ int run(QApplication& app)
         // to show itself (once it listens) and end.
         const bool anotherStarting = !instanceLock.isHeld();
         if (FindRunningInstance(programTitle()) || anotherStarting) {
-            const Refusal message = alreadyRunningMessage(startTexts());
-            platform.messageBox(nullptr, message.text, message.title, MessageIcon::Information);
+            sayAlreadyRunning();
             return 0;
         }
         // 5.
@@ -107,11 +111,10 @@ int run(QApplication& app)
         installSupportFiles(context.folders);
         registerTextFace();
         // A first start opens in the desktop's language, and keeps it.
-        const QString startModule = rememberDesktopLanguage(context.folders, desktopLanguages);
+        startInRememberedLanguage(language, context.folders, desktopLanguages);
 
         // 10.
-        const QString splashTip = textsOfModule(startModule, defaultModule).text(UiText::SplashTip);
-        auto* splash = new SplashWindow(tooltips, splashTip, [&] {
+        auto* splash = new SplashWindow(tooltips, language.texts().text(UiText::SplashTip), [&] {
             book = std::make_unique<OpenBook>(context);
             book->show();
             // From now on a second copy finds this one.
@@ -123,8 +126,7 @@ int run(QApplication& app)
         splash->activateWindow();
         splash->setFocus();
     } catch (const std::exception&) {
-        const Refusal message = alreadyRunningMessage(startTexts());
-        platform.messageBox(nullptr, message.text, message.title, MessageIcon::Information);
+        sayAlreadyRunning();
         return 0;
     }
     // 11.
