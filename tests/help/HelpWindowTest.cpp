@@ -9,6 +9,7 @@
 #include "support/BookFixture.h"
 
 #include <QLineEdit>
+#include <QWheelEvent>
 #include <QMenu>
 #include <QMimeDatabase>
 #include <QTextBlock>
@@ -114,6 +115,48 @@ TEST_F(HelpWindowTest, CtrlFFindsWordsOneAfterAnotherAndFromTheTopAgain)
 
     QTest::keyClick(findLine(), Qt::Key_Escape);
     QTRY_VERIFY(help() == nullptr);
+}
+
+// Qt's warnings of a font of no size, seen while a test runs.
+QStringList sizeWarnings;
+void keepSizeWarnings(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (message.contains(QLatin1String("size <= 0")))
+        sizeWarnings << message;
+}
+
+TEST_F(HelpWindowTest, CtrlWheelZoomsTheHelpTextOnlyWithinReadableSizes)
+{
+    book->commands().run(Operation::Help);
+    ASSERT_NE(help(), nullptr);
+    const double ordinary = view()->font().pointSizeF();
+    const auto turn = [this](int delta) {
+        QWheelEvent wheel(QPointF(20, 20), view()->viewport()->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view()->viewport(), &wheel);
+        QApplication::processEvents();
+    };
+    sizeWarnings.clear();
+    const QtMessageHandler before = qInstallMessageHandler(keepSizeWarnings);
+    // Notch by notch, then a hard spin each way: the text grows and shrinks, and stops at a
+    // size still read, however far the wheel goes.
+    turn(120);
+    turn(120);
+    const double larger = view()->font().pointSizeF();
+    EXPECT_GT(larger, ordinary);
+    for (int spin = 0; spin < 4; ++spin)
+        turn(-1200);
+    const double smallest = view()->font().pointSizeF();
+    EXPECT_GE(smallest, 6.0);
+    EXPECT_LT(smallest, ordinary);
+    for (int spin = 0; spin < 10; ++spin)
+        turn(1200);
+    const double largest = view()->font().pointSizeF();
+    EXPECT_LE(largest, 48.0);
+    EXPECT_GT(largest, larger);
+    view()->viewport()->repaint();
+    qInstallMessageHandler(before);
+    EXPECT_TRUE(sizeWarnings.isEmpty()) << sizeWarnings.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(HelpWindowTest, AModuleWithoutAHelpGetsTheRussianOneAndAMissingHelpIsNamed)

@@ -29,9 +29,13 @@ public:
         std::vsnprintf(line + at, kLine - static_cast<std::size_t>(at), format, arguments);
         va_end(arguments);
         ++m_count;
+        if (m_trace)
+            std::fprintf(stderr, "%s\n", line);
     }
 
     unsigned long long count() const { return m_count; }
+    // Every action printed as it is noted, to follow a replay past the last fifty.
+    void setTrace(bool trace) { m_trace = trace; }
 
     // Safe in a signal handler: write() only.
     void dump(const char* why) const
@@ -61,6 +65,7 @@ private:
     char m_seed[24] = "?";
     std::array<std::array<char, kLine>, kKept> m_lines{};
     unsigned long long m_count = 0;
+    bool m_trace = false;
 };
 
 } // namespace rubai::monkey

@@ -2,7 +2,8 @@
 // The random walk through the real windows, in one process:
 //   rubai-monkey [--seed N] [--actions N] [--seconds N]
 // The same seed walks the same way. A crash, a sanitizer's finding, an event loop silent for
-// 5 s or a broken file ends the walk with the seed and its last 50 actions.
+// 5 s or a broken file ends the walk with the seed and its last 50 actions; MONKEY_TRACE=1
+// prints every action as it goes.
 #include "book/RubaiStore.h"
 #include "monkey/ActionLog.h"
 #include "monkey/RandomPlatform.h"
@@ -51,6 +52,22 @@ void onCrash(int signal)
     std::raise(signal);
 }
 
+// Qt's warnings that only a fault of the program gives: a dialog opened again from inside its
+// own loop, a font of no size.
+void onQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    static const char* const faults[] = {"Recursive call detected", "size <= 0"};
+    const QByteArray text = message.toLocal8Bit();
+    std::fprintf(stderr, "%s\n", text.constData());
+    if (type != QtWarningMsg)
+        return;
+    for (const char* fault : faults)
+        if (text.contains(fault)) {
+            theLog.dump(("Qt warned: " + text).constData());
+            std::_Exit(4);
+        }
+}
+
 unsigned long long option(int argc, char** argv, const char* name, unsigned long long otherwise)
 {
     for (int i = 1; i + 1 < argc; ++i)
@@ -68,12 +85,14 @@ int main(int argc, char** argv)
     limits.actions = option(argc, argv, "--actions", 0);
     limits.time = std::chrono::seconds(option(argc, argv, "--seconds", limits.actions ? 0 : 60));
     theLog.setSeed(seed);
+    theLog.setTrace(qEnvironmentVariableIsSet("MONKEY_TRACE"));
 
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     qputenv("LC_ALL", QByteArrayLiteral("ru_RU.UTF-8"));
     const QTemporaryDir home;
     for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
         qputenv(variable, QFile::encodeName(home.path() + QLatin1Char('/') + QLatin1String(variable)));
+    qInstallMessageHandler(onQtMessage);
     QApplication app(argc, argv);
 
     if (__sanitizer_set_death_callback)
@@ -85,6 +104,7 @@ int main(int argc, char** argv)
     const QTemporaryDir working;
     const QTemporaryDir scratch;
     test::installShippedModules(program.path());
+    test::installShippedHelp(program.path());
     monkey::RandomPlatform platform(seed, scratch.path());
     const RubaiStore store;
     Tooltips tooltips;
@@ -121,7 +141,8 @@ int main(int argc, char** argv)
     if (!walker.fault().isEmpty())
         return 1;
     std::printf("random walk: seed %llu, %llu actions in %.0f s, %d restarts, %d messages, %d saves, "
-                "modal loops %d deep; nothing found\n",
-                seed, theLog.count(), seconds, walker.restarts(), platform.messages, platform.saves, walker.deepest());
+                "modal loops %d deep; nothing found\nmet: %s\n",
+                seed, theLog.count(), seconds, walker.restarts(), platform.messages, platform.saves, walker.deepest(),
+                walker.met().toUtf8().constData());
     return status;
 }

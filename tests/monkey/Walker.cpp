@@ -31,14 +31,6 @@ namespace {
 constexpr int kDeepestNesting = 4; // modal loops inside one another before the walk closes some
 constexpr int kCheckEvery = 200;
 
-QByteArray nameOf(const QWidget* widget)
-{
-    if (!widget)
-        return "nothing";
-    const QString name = widget->objectName();
-    return (name.isEmpty() ? QString::fromLatin1(widget->metaObject()->className()) : name).toUtf8();
-}
-
 QByteArray shortText(const QString& text)
 {
     QString shown = text.left(24);
@@ -61,6 +53,14 @@ bool isUtf8(const QByteArray& bytes)
 
 } // namespace
 
+QByteArray nameOf(const QWidget* widget)
+{
+    if (!widget)
+        return "nothing";
+    const QString name = widget->objectName();
+    return (name.isEmpty() ? QString::fromLatin1(widget->metaObject()->className()) : name).toUtf8();
+}
+
 // The table. A new command, key or window of the program is met through the keys, the clicks
 // and the operations as they stand; a new kind of gesture is one more row and one method.
 const std::vector<Walker::Action>& Walker::actions()
@@ -73,6 +73,9 @@ const std::vector<Walker::Action>& Walker::actions()
         {"operation", 8, &Walker::runOperation},
         {"language", 2, &Walker::switchLanguage},
         {"close", 4, &Walker::closeWindow},
+        {"button", 6, &Walker::pressButton},
+        {"menu", 3, &Walker::openMenu},
+        {"window", 2, &Walker::reshapeWindow},
     };
     return table;
 }
@@ -181,6 +184,11 @@ void Walker::tick()
         }
     }
 
+    // An action's modal window or menu has closed, but its loop has not returned yet: the walk
+    // waits for it, as no reader's hands come between the two.
+    if (m_depth > 0 && !QApplication::activeModalWidget() && !QApplication::activePopupWidget())
+        return;
+
     int total = 0;
     for (const Action& action : actions())
         total += action.weight;
@@ -194,6 +202,7 @@ void Walker::tick()
         pick -= action.weight;
     }
     m_lastAction = std::chrono::steady_clock::now();
+    noteWhereWeAre();
     ++m_depth;
     m_deepest = std::max(m_deepest, m_depth);
     (this->*chosen->run)();
@@ -228,7 +237,10 @@ void Walker::click()
                nameOf(to).constData());
     if (!to || !to->windowHandle())
         return;
-    const QPoint at(static_cast<int>(x * to->width()), static_cast<int>(y * to->height()));
+    // A place in the window the click goes to (its widget may not have taken the window's
+    // latest size yet).
+    const QSize size = to->windowHandle()->size();
+    const QPoint at(static_cast<int>(x * size.width()), static_cast<int>(y * size.height()));
     if (twice)
         QTest::mouseDClick(to->windowHandle(), button, Qt::NoModifier, at);
     else
@@ -247,7 +259,8 @@ void Walker::turnWheel()
                nameOf(to).constData());
     if (!to || !to->windowHandle())
         return;
-    const QPointF at(x * to->width(), y * to->height());
+    const QSize size = to->windowHandle()->size();
+    const QPointF at(x * size.width(), y * size.height());
     QWindowSystemInterface::handleWheelEvent(to->windowHandle(), at, to->mapToGlobal(at), QPoint(), QPoint(0, delta),
                                              control ? Qt::ControlModifier : Qt::NoModifier);
     QWindowSystemInterface::flushWindowSystemEvents();
@@ -275,19 +288,25 @@ void Walker::typeText()
 
 void Walker::runOperation()
 {
-    const auto operation = static_cast<Operation>(draw(static_cast<std::size_t>(Operation::CopySpread) + 1));
-    // A reader reaches the book's commands only while no modal window or menu is up.
-    const bool reachable = !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
+    // Every operation of the table, the zoom and full screen at its end among them.
+    const auto operation = static_cast<Operation>(draw(static_cast<std::size_t>(Operation::FullScreen) + 1));
+    const bool reachable = bookReachable();
     m_log.note("operation %d%s", static_cast<int>(operation), reachable ? "" : " (not reachable now)");
     if (reachable)
         m_book->commands().run(operation);
+}
+
+bool Walker::bookReachable() const
+{
+    // A reader reaches the book's commands only while no modal window or menu is up.
+    return !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
 }
 
 void Walker::switchLanguage()
 {
     static const char* const modules[] = {"eng.lng", "rus.lng", "de.lng", "fr.lng", "tl.lng", "5.lng", "none.lng"};
     const char* module = modules[draw(std::size(modules))];
-    const bool reachable = !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
+    const bool reachable = bookReachable();
     m_log.note("language %s%s", module, reachable ? "" : " (not reachable now)");
     if (reachable)
         switchInterfaceLanguage(m_context, target(), m_context.folders.languages + QLatin1Char('/') + QLatin1String(module));

@@ -5,6 +5,7 @@
 #include "monkey/RandomPlatform.h"
 #include "lang/AppContext.h"
 
+#include <QByteArray>
 #include <QKeySequence>
 #include <QObject>
 #include <QString>
@@ -13,13 +14,19 @@
 #include <chrono>
 #include <memory>
 #include <random>
+#include <set>
 #include <vector>
+
+class QWidget;
 
 namespace rubai {
 class OpenBook;
 }
 
 namespace rubai::monkey {
+
+// How the walk's log names a widget: its object name, else its class.
+QByteArray nameOf(const QWidget* widget);
 
 // The random walk: one action at a time, each drawn from the seed alone (what it meets is the
 // program's), run from the event loop so that it goes on inside every modal dialog and menu
@@ -44,6 +51,9 @@ public:
     const QString& fault() const { return m_fault; }
     int restarts() const { return m_restarts; }
     int deepest() const { return m_deepest; }
+    // The windows the walk acted in, and the book's states it met (full screen, maximised),
+    // to see that a long walk reached them.
+    QString met() const;
     // When the walk last acted, for the watchdog: a loop that runs but never lets the walk act
     // again is a hang too.
     std::chrono::steady_clock::time_point lastAction() const { return m_lastAction.load(); }
@@ -63,6 +73,7 @@ private:
     void startBook();
     void checkFiles();
     void broken(const QString& what);
+    void noteWhereWeAre();
 
     // The actions.
     void pressKey();
@@ -72,8 +83,12 @@ private:
     void runOperation();
     void switchLanguage();
     void closeWindow();
+    void pressButton();
+    void openMenu();
+    void reshapeWindow();
 
     QWidget* target() const;
+    bool bookReachable() const;
     std::size_t draw(std::size_t count);
     double fraction();
 
@@ -86,6 +101,7 @@ private:
     std::unique_ptr<OpenBook> m_book;
     std::vector<std::pair<QKeySequence, QString>> m_keys;
     std::chrono::steady_clock::time_point m_began;
+    std::set<QString> m_met;
     int m_depth = 0;
     int m_deepest = 0;
     int m_restarts = 0;

@@ -14,6 +14,9 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QWheelEvent>
+
+#include <algorithm>
 
 namespace rubai {
 namespace {
@@ -36,6 +39,39 @@ void setHeadingsInBookFace(QTextDocument* document, const QFont& body)
     }
 }
 
+// Ctrl+wheel zooms the text as in any text view, but only between sizes still read: Qt's own
+// zoom stops short of a size of nothing only for the step that would reach it, and a hard
+// spin ends a step before that, at a text too small to see.
+class ReadableZoom final : public QObject
+{
+public:
+    static constexpr double kSmallest = 6;
+    static constexpr double kLargest = 48;
+
+    explicit ReadableZoom(QTextBrowser* view) : QObject(view), m_view(view) { view->viewport()->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Wheel)
+            return false;
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        if (!(wheel->modifiers() & Qt::ControlModifier))
+            return false;
+        QFont font = m_view->font();
+        // A point a notch, as the view's own zoom.
+        const double wanted = std::clamp(font.pointSizeF() + wheel->angleDelta().y() / 120.0, kSmallest, kLargest);
+        if (wanted != font.pointSizeF()) {
+            font.setPointSizeF(wanted);
+            m_view->setFont(font);
+        }
+        return true;
+    }
+
+private:
+    QTextBrowser* m_view;
+};
+
 } // namespace
 
 HelpWindow::HelpWindow(AppContext& context, QWidget* parent)
@@ -51,6 +87,7 @@ HelpWindow::HelpWindow(AppContext& context, QWidget* parent)
     txtHelp->setObjectName(QStringLiteral("txtHelp"));
     txtHelp->setReadOnly(true);
     txtHelp->setOpenLinks(false);
+    new ReadableZoom(txtHelp);
     lblHelpFind = new QLabel(this);
     lblHelpFind->setObjectName(QStringLiteral("lblHelpFind"));
     txtHelpFind = new QLineEdit(this);
