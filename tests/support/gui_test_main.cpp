@@ -13,20 +13,23 @@
 #include <cstdio>
 #include <cstring>
 
+// Each test binary names its screen (tests/CMakeLists.txt): a layout for the offscreen
+// platform, or none for Qt's 800 by 600, and its pixels to a point, or none for one.
+extern const char* const rubaiTestScreenLayout;
+extern const char* const rubaiTestScaleFactor;
+
 int main(int argc, char** argv)
 {
-#ifdef RUBAI_TEST_SCREEN_LAYOUT
-    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen:configfile=" RUBAI_TEST_SCREEN_LAYOUT));
-#else
-    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
-#endif
+    if (rubaiTestScreenLayout)
+        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen:configfile=") + rubaiTestScreenLayout);
+    else
+        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     qputenv("LC_ALL", QByteArrayLiteral("ru_RU.UTF-8"));
     // The screen's pixels to a point are the test's to choose, not the caller's environment's.
-#ifdef RUBAI_TEST_SCALE_FACTOR
-    qputenv("QT_SCALE_FACTOR", QByteArrayLiteral(RUBAI_TEST_SCALE_FACTOR));
-#else
-    qunsetenv("QT_SCALE_FACTOR");
-#endif
+    if (rubaiTestScaleFactor)
+        qputenv("QT_SCALE_FACTOR", rubaiTestScaleFactor);
+    else
+        qunsetenv("QT_SCALE_FACTOR");
     // Whatever Qt keeps of its own (dialog settings, caches) and what the program writes for
     // the reader (exported documents) goes to a folder of the test's, never into the home
     // folder of whoever runs the tests.
