@@ -6,8 +6,8 @@
 
 #include "book/RubaiStore.h"
 #include "lang/AppContext.h"
-#include "profile/SettingsFile.h"
 #include "platform/QtPlatform.h"
+#include "profile/SettingsFile.h"
 #include "widgets/TextFace.h"
 #include "widgets/Tooltips.h"
 #include "window/OpenBook.h"

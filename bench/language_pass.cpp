@@ -5,7 +5,6 @@
 //   bench-language-pass [PASSES]      (default 9)
 #include "BenchBook.h"
 
-
 #include <QApplication>
 #include <QElapsedTimer>
 
@@ -56,7 +55,8 @@ int main(int argc, char** argv)
     }
     std::sort(times.begin(), times.end());
     std::printf("language pass over a 10 MB module: median %.1f ms   worst %.1f ms   (%d passes)\n",
-                static_cast<double>(times[times.size() / 2]) / 1e6, static_cast<double>(times.back()) / 1e6,
+                static_cast<double>(times[times.size() / 2]) / 1e6,
+                static_cast<double>(times.back()) / 1e6,
                 passes);
     return 0;
 }

@@ -31,8 +31,8 @@ void report(const char* what, std::vector<qint64> times) // sorts its own copy
     const auto at = [&times](double share) {
         return milliseconds(times[static_cast<std::size_t>(share * static_cast<double>(times.size() - 1))]);
     };
-    std::printf("%-32s median %.3f ms   99%% %.3f ms   worst %.3f ms\n", what, at(0.5), at(0.99),
-                milliseconds(times.back()));
+    std::printf(
+        "%-32s median %.3f ms   99%% %.3f ms   worst %.3f ms\n", what, at(0.5), at(0.99), milliseconds(times.back()));
 }
 
 // Counts the paints of the widget it watches, to be sure a turn's paint was timed.
@@ -177,8 +177,14 @@ int main(int argc, char** argv)
     }
     const QSize client = book.findChild<QWidget*>(QStringLiteral("client"))->size();
     std::printf("%zu page turns (%d passes through the book), pages in %s %.2f pt%s, zoom %d %%, window %dx%d%s\n",
-                toLabels.size(), passes, qPrintable(look.face), look.size, look.bold ? " bold" : "",
-                qRound(book.zoom().scale() * 100), client.width(), client.height(),
+                toLabels.size(),
+                passes,
+                qPrintable(look.face),
+                look.size,
+                look.bold ? " bold" : "",
+                qRound(book.zoom().scale() * 100),
+                client.width(),
+                client.height(),
                 book.zoom().isFullScreen() ? " (full screen)" : "");
     report("key press to page labels set:", toLabels);
     report("key press to spread painted:", toPainted);
@@ -192,7 +198,6 @@ int main(int argc, char** argv)
             best = std::min(best, toLabels[static_cast<std::size_t>(pass) * turnsPerPass + turn]);
         slowestSpread = std::max(slowestSpread, best);
     }
-    std::printf("slowest spread to labels set (best of its %d turns): %.3f ms\n", passes,
-                milliseconds(slowestSpread));
+    std::printf("slowest spread to labels set (best of its %d turns): %.3f ms\n", passes, milliseconds(slowestSpread));
     return 0;
 }

@@ -25,10 +25,7 @@
 
 namespace {
 
-double milliseconds(qint64 nanoseconds)
-{
-    return static_cast<double>(nanoseconds) / 1e6;
-}
+double milliseconds(qint64 nanoseconds) { return static_cast<double>(nanoseconds) / 1e6; }
 
 double median(std::vector<qint64> times)
 {
@@ -59,44 +56,45 @@ int main(int argc, char** argv)
     QElapsedTimer clock;
     clock.start();
     search.find(QStringLiteral("вино"), false, rubai::InterfaceTexts::ownText(rubai::UiText::SearchSummary));
-    std::printf("first search, reading and lower-casing the book: %.3f ms\n\n",
-                milliseconds(clock.nsecsElapsed()));
+    std::printf("first search, reading and lower-casing the book: %.3f ms\n\n", milliseconds(clock.nsecsElapsed()));
 
-    const char* const queries[] = {"вино", "кувшин", "Ах",  "ГОНЧАР", "гончар, постой",
-                                   "ещё",  "xyz",    "о о", " "};
+    const char* const queries[] = {"вино", "кувшин", "Ах", "ГОНЧАР", "гончар, постой", "ещё", "xyz", "о о", " "};
     for (const char* typed : queries) // the kept texts made and warm before any timing
         for (const bool matchCase : {false, true})
-            search.find(QString::fromUtf8(typed), matchCase, rubai::InterfaceTexts::ownText(rubai::UiText::SearchSummary));
-    std::printf("%-18s %-10s %6s %12s %12s %7s\n", "query", "case", "hits", "search", "bare scan",
-                "ratio");
+            search.find(
+                QString::fromUtf8(typed), matchCase, rubai::InterfaceTexts::ownText(rubai::UiText::SearchSummary));
+    std::printf("%-18s %-10s %6s %12s %12s %7s\n", "query", "case", "hits", "search", "bare scan", "ratio");
     for (const char* typed : queries) {
         for (const bool matchCase : {false, true}) {
             const QString query = QString::fromUtf8(typed);
             const QString scanned = matchCase ? query : rubai::foldedForSearch(query);
-            const std::vector<QString>& texts =
-                matchCase ? search.texts() : search.foldedTexts();
+            const std::vector<QString>& texts = matchCase ? search.texts() : search.foldedTexts();
             std::vector<qint64> searchTimes;
             std::vector<qint64> floorTimes;
             int hits = 0;
             int floorHits = 0;
             for (int run = 0; run < runs; ++run) {
                 clock.start();
-                hits = search.find(query, matchCase, rubai::InterfaceTexts::ownText(rubai::UiText::SearchSummary)).hitCount;
+                hits = search.find(query, matchCase, rubai::InterfaceTexts::ownText(rubai::UiText::SearchSummary))
+                           .hitCount;
                 searchTimes.push_back(clock.nsecsElapsed());
                 clock.start();
                 floorHits = bareScan(texts, scanned);
                 floorTimes.push_back(clock.nsecsElapsed());
             }
             if (hits != floorHits) {
-                std::fprintf(stderr, "\"%s\": the search found %d, the bare scan %d\n", typed, hits,
-                             floorHits);
+                std::fprintf(stderr, "\"%s\": the search found %d, the bare scan %d\n", typed, hits, floorHits);
                 return 1;
             }
             const double searchMedian = median(searchTimes);
             const double floorMedian = median(floorTimes);
             const QString shown = (QLatin1Char('"') + query + QLatin1Char('"')).leftJustified(18);
-            std::printf("%s %-10s %6d %9.3f ms %9.3f ms %7.2f\n", qPrintable(shown),
-                        matchCase ? "match" : "any", hits, searchMedian, floorMedian,
+            std::printf("%s %-10s %6d %9.3f ms %9.3f ms %7.2f\n",
+                        qPrintable(shown),
+                        matchCase ? "match" : "any",
+                        hits,
+                        searchMedian,
+                        floorMedian,
                         searchMedian / floorMedian);
         }
     }
@@ -114,7 +112,8 @@ int main(int argc, char** argv)
     const qint64 made = clock.nsecsElapsed();
     clock.start();
     delete new rubai::FindDialog(context, nullptr);
-    std::printf("\nsearch window made hidden: first %.3f ms, again %.3f ms\n", milliseconds(made),
+    std::printf("\nsearch window made hidden: first %.3f ms, again %.3f ms\n",
+                milliseconds(made),
                 milliseconds(clock.nsecsElapsed()));
     dialog->show();
     QApplication::processEvents();
@@ -137,7 +136,9 @@ int main(int argc, char** argv)
     }
     std::printf("search window, \" \" (2632 hits), %d runs: click to list filled %.3f ms, to list "
                 "painted %.3f ms\n",
-                windowRuns, median(toListed), median(toPainted));
+                windowRuns,
+                median(toListed),
+                median(toPainted));
     delete dialog;
     return 0;
 }

@@ -14,9 +14,8 @@ QString scratchPath(const QString& name)
 {
     // In memory where the system has it: a fuzzer writes these files thousands of times a
     // second, and the writers under test sync what they write.
-    static const QTemporaryDir folder(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
-                                          ? QStringLiteral("/dev/shm/rubai-fuzz-XXXXXX")
-                                          : QString());
+    static const QTemporaryDir folder(
+        QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm/rubai-fuzz-XXXXXX") : QString());
     if (!folder.isValid())
         fail("no temporary folder");
     return folder.filePath(name);

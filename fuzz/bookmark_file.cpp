@@ -24,8 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray written = rubai::bookmarkFileBytes(bookmarks);
     const QStringList reread = rubai::bookmarksFromBytes(written);
     if (reread != bookmarks)
-        fuzz::fail("written bookmarks read back otherwise", bookmarks.join(QLatin1Char('|')) +
-                                                               QStringLiteral(" / ") + reread.join(QLatin1Char('|')));
+        fuzz::fail("written bookmarks read back otherwise",
+                   bookmarks.join(QLatin1Char('|')) + QStringLiteral(" / ") + reread.join(QLatin1Char('|')));
     if (const auto fault = rubai::writeBookmarkFile(path, bookmarks))
         fuzz::fail("the bookmark file could not be written", *fault);
     // The bytes on disk are the bytes that read back above.

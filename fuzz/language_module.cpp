@@ -80,8 +80,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (said.isEmpty() && !InterfaceTexts::isEditionText(id))
             fuzz::fail("an interface text is empty", InterfaceTexts::keyName(id));
         const QString alone = chosen.read(InterfaceTexts::sectionName(), InterfaceTexts::keyName(id), QString(), 1024);
-        const QString expected = alone.isEmpty() ? InterfaceTexts::ownText(id)
-                                                 : QString(alone).replace(QStringLiteral("\\n"), QStringLiteral("\r\n"));
+        const QString expected = alone.isEmpty()
+                                     ? InterfaceTexts::ownText(id)
+                                     : QString(alone).replace(QStringLiteral("\\n"), QStringLiteral("\r\n"));
         if (said != expected)
             fuzz::fail("an interface text differs from its key read alone", InterfaceTexts::keyName(id));
     }

@@ -20,15 +20,25 @@ namespace {
 
 [[noreturn]] void fail(const char* what, const QImage& picture)
 {
-    std::fprintf(stderr, "FUZZ FINDING: %s (%dx%d, format %d)\n", what, picture.width(), picture.height(),
+    std::fprintf(stderr,
+                 "FUZZ FINDING: %s (%dx%d, format %d)\n",
+                 what,
+                 picture.width(),
+                 picture.height(),
                  static_cast<int>(picture.format()));
     std::abort();
 }
 
 constexpr std::array kFormats = {
-    QImage::Format_RGB32,   QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied,
-    QImage::Format_Indexed8, QImage::Format_Mono,  QImage::Format_RGB888,
-    QImage::Format_RGB16,   QImage::Format_Grayscale8, QImage::Format_RGBA8888,
+    QImage::Format_RGB32,
+    QImage::Format_ARGB32,
+    QImage::Format_ARGB32_Premultiplied,
+    QImage::Format_Indexed8,
+    QImage::Format_Mono,
+    QImage::Format_RGB888,
+    QImage::Format_RGB16,
+    QImage::Format_Grayscale8,
+    QImage::Format_RGBA8888,
 };
 constexpr int kLargestSide = 40;
 

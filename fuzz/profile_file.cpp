@@ -27,8 +27,8 @@ const QString kAbsent = QStringLiteral("<absent>");
 
 struct Names
 {
-    QStringList sections;         // in file order, each once
-    QList<QStringList> keys;      // the key names under each
+    QStringList sections;    // in file order, each once
+    QList<QStringList> keys; // the key names under each
 };
 
 // The section and key names the file holds, found by a plain reading of the lines (not the
@@ -83,8 +83,8 @@ void checkReads(const QString& path, const ProfileSnapshot& snapshot, const Name
             const QString inBatch = batch.value(key, kAbsent.left(std::max(0, bufferSize - 1)));
             if (single != inBatch)
                 fuzz::fail("a single read and a batch read differ",
-                           section + QLatin1Char('/') + key + QStringLiteral(": ") + single +
-                               QStringLiteral(" / ") + inBatch);
+                           section + QLatin1Char('/') + key + QStringLiteral(": ") + single + QStringLiteral(" / ") +
+                               inBatch);
         }
     }
 }
@@ -118,8 +118,8 @@ QByteArray lineEndOf(const QByteArray& line)
 // Whether the write changed no line but its own: one line changed to end in the new value,
 // or the key line added, or the section and the key line added. A last line without a line
 // end may gain CR LF, when a line is added after it.
-void checkOtherLinesKept(const QByteArray& before, const QByteArray& after, const QString& section,
-                         const QString& key, const QString& value)
+void checkOtherLinesKept(const QByteArray& before, const QByteArray& after, const QString& section, const QString& key,
+                         const QString& value)
 {
     const QList<QByteArray> oldLines = linesOf(before);
     const QList<QByteArray> newLines = linesOf(after);
@@ -177,16 +177,15 @@ bool readsBack(const QString& section, const QString& key, const QString& value)
     const bool quoted = value.size() >= 2 &&
                         (value.front() == QLatin1Char('"') || value.front() == QLatin1Char('\'')) &&
                         value.back() == value.front();
-    return !section.isEmpty() && bare(section) && !section.contains(QLatin1Char(']')) && !key.isEmpty() &&
-           bare(key) && !key.contains(QLatin1Char('=')) && !key.startsWith(QLatin1Char('[')) && bare(value) &&
-           !quoted;
+    return !section.isEmpty() && bare(section) && !section.contains(QLatin1Char(']')) && !key.isEmpty() && bare(key) &&
+           !key.contains(QLatin1Char('=')) && !key.startsWith(QLatin1Char('[')) && bare(value) && !quoted;
 }
 
 void checkWrite(const QString& path, const QByteArray& before, const QString& section, const QString& key,
                 const QString& value)
 {
-    const bool oneLine = ProfileFile::isOneLine(section) && ProfileFile::isOneLine(key) &&
-                         ProfileFile::isOneLine(value);
+    const bool oneLine =
+        ProfileFile::isOneLine(section) && ProfileFile::isOneLine(key) && ProfileFile::isOneLine(value);
     const bool written = ProfileFile(path).write(section, key, value);
     const QByteArray after = fuzz::fileBytes(path);
     if (!oneLine) {

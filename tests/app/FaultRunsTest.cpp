@@ -9,11 +9,11 @@
 #include "support/BookFixture.h"
 #include "support/SmallDisk.h"
 
-#include <QTest>
 #include <QDir>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTest>
 
 #include <functional>
 #include <ostream>
@@ -34,8 +34,8 @@ QByteArray garbage(qsizetype size, unsigned seed)
 // Text in the code page of old Russian Windows machines; '?' for what it cannot hold.
 QByteArray toWindows1251(const QString& text)
 {
-    const std::pair<char16_t, uchar> others[] = {{u'Ё', 0xA8}, {u'ё', 0xB8}, {u'«', 0xAB}, {u'»', 0xBB},
-                                                 {u'—', 0x97}, {u'–', 0x96}, {u'№', 0xB9}, {u'…', 0x85}};
+    const std::pair<char16_t, uchar> others[] = {
+        {u'Ё', 0xA8}, {u'ё', 0xB8}, {u'«', 0xAB}, {u'»', 0xBB}, {u'—', 0x97}, {u'–', 0x96}, {u'№', 0xB9}, {u'…', 0x85}};
     QByteArray bytes;
     for (const QChar c : text) {
         const char16_t u = c.unicode();
@@ -75,7 +75,10 @@ protected:
         return book && book->isVisible() && book->leftPageText() == *store.StoreText(1) &&
                book->rightPageText() == *store.StoreText(2);
     }
-    QString modulePath(const char* name) const { return programPath(QStringLiteral("language/") + QLatin1String(name)); }
+    QString modulePath(const char* name) const
+    {
+        return programPath(QStringLiteral("language/") + QLatin1String(name));
+    }
     void chooseModule(const QString& path) const
     {
         test::writeBytes(settingsPath(), "[Interface]\r\nlanguage=" + path.toUtf8() + "\r\n");
@@ -92,8 +95,9 @@ TEST_F(FaultRuns, ASettingsFileThatHoldsNoSettingsOpensTheBookAndKeepsEveryByte)
         {"binary garbage", garbage(4096, 7)},
         {"empty", QByteArray()},
         {"10 MB of other lines", tenMegabytesOfJunkLines()},
-        {"garbage values", "[general]\r\nFont=" + garbage(300, 8).replace('\n', ' ').replace('\r', ' ') +
-                               "\r\nFontSize=" + garbage(40, 9).replace('\n', ' ').replace('\r', ' ') + "\r\n"},
+        {"garbage values",
+         "[general]\r\nFont=" + garbage(300, 8).replace('\n', ' ').replace('\r', ' ') +
+             "\r\nFontSize=" + garbage(40, 9).replace('\n', ' ').replace('\r', ' ') + "\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,7 +120,8 @@ TEST_F(FaultRuns, ABookmarkFileThatHoldsNoBookmarksOpensTheListWithWhatItCanRead
     } cases[] = {
         {"binary garbage", garbage(4096, 11), {}},
         {"empty", QByteArray(), {}},
-        {"10 MB around two bookmarks", "\" 5\"\r\n" + tenMegabytesOfJunkLines() + "\" 7\"\r\n",
+        {"10 MB around two bookmarks",
+         "\" 5\"\r\n" + tenMegabytesOfJunkLines() + "\" 7\"\r\n",
          {QStringLiteral(" 5"), QStringLiteral(" 7")}},
     };
     for (const auto& c : cases) {
@@ -200,7 +205,11 @@ TEST_F(FaultRuns, AHelpFileThatCannotBeShownIsReported)
     } cases[] = {
         {"missing", [] {}, "The help file was not found:"},
         {"a folder", [&] { QDir().mkpath(help); }, "Could not open the help file:"},
-        {"garbage", [&] { QDir(help).removeRecursively(); test::writeBytes(help, QByteArray("\xff\x00#\x81", 4).repeated(5000)); },
+        {"garbage",
+         [&] {
+             QDir(help).removeRecursively();
+             test::writeBytes(help, QByteArray("\xff\x00#\x81", 4).repeated(5000));
+         },
          nullptr},
     };
     for (const auto& c : cases) {
@@ -297,8 +306,9 @@ TEST_P(RefusingDisk, SettingsAndBookmarksThatCannotBeWrittenKeepThePreviousFiles
 {
     context.folders.settings = folder;
     context.folders.bookmarks = folder;
-    const QByteArray settings = "[General]\r\nFont=PresentScript\r\nFontSize=14\r\n[Interface]\r\nlanguage=" +
-                                modulePath("rus.lng").toUtf8() + "\r\n" + QByteArray(2000, ';') + "\r\n";
+    const QByteArray settings =
+        "[General]\r\nFont=PresentScript\r\nFontSize=14\r\n[Interface]\r\nlanguage=" + modulePath("rus.lng").toUtf8() +
+        "\r\n" + QByteArray(2000, ';') + "\r\n";
     const QByteArray bookmarks = "\" 5\"\r\n\" 7\"\r\n" + QByteArray(2000, ' ') + "\r\n";
     test::writeBytes(folder + QStringLiteral("/qel2.ini"), settings);
     test::writeBytes(folder + QStringLiteral("/qelbmark.dat"), bookmarks);

@@ -16,10 +16,7 @@
 namespace rubai {
 namespace {
 
-int screenDensity()
-{
-    return qGuiApp->devicePixelRatio() > 1.0 ? 2 : 1;
-}
+int screenDensity() { return qGuiApp->devicePixelRatio() > 1.0 ? 2 : 1; }
 
 qint64 area(const QRegion& region)
 {
@@ -92,9 +89,9 @@ TEST_F(ScreenDensity, TheSplashIsTheClosedBookOfTheScreensDensityCutToTheSameSha
     const QRect bounds = shape.boundingRect();
     const QRect ordinaryBounds = ordinary.boundingRect();
     for (const auto& [edge, ordinaryEdge] : {std::pair{bounds.left(), ordinaryBounds.left()},
-                                              {bounds.top(), ordinaryBounds.top()},
-                                              {bounds.right(), ordinaryBounds.right()},
-                                              {bounds.bottom(), ordinaryBounds.bottom()}})
+                                             {bounds.top(), ordinaryBounds.top()},
+                                             {bounds.right(), ordinaryBounds.right()},
+                                             {bounds.bottom(), ordinaryBounds.bottom()}})
         EXPECT_LE(std::abs(edge - ordinaryEdge), density == 1 ? 0 : 1);
     EXPECT_LE(area(shape.xored(ordinary)), density == 1 ? 0 : 600) << area(shape) << " " << area(ordinary);
     EXPECT_FALSE(shape.contains(QPoint(0, 0)));

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/RegionFromPicture.h"
 #include "app/StartupRules.h"
+#include "app/RegionFromPicture.h"
 #include "support/RootObeysPermissions.h"
 #include "support/SmallDisk.h"
 #include "support/TempFiles.h"
@@ -23,8 +23,7 @@ namespace {
 QImage picture(const std::vector<const char*>& rows)
 {
     // '#' black, '.' white, 'n' near-black (1, 0, 0)
-    QImage image(static_cast<int>(std::strlen(rows.front())), static_cast<int>(rows.size()),
-                 QImage::Format_RGB32);
+    QImage image(static_cast<int>(std::strlen(rows.front())), static_cast<int>(rows.size()), QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const char c = rows[static_cast<std::size_t>(y)][x];
@@ -115,10 +114,14 @@ TEST_F(SupportFiles, FirstStartMovesTheModulesAndLaterStartsLeaveThemAlone)
 {
     // Named here, not taken from the program's own list, so a module dropped from that list
     // is noticed.
-    const QStringList shipped{QStringLiteral("eng.lng"), QStringLiteral("rus.lng"), QStringLiteral("tl.lng"),
-                              QStringLiteral("fr.lng"),  QStringLiteral("de.lng"),  QStringLiteral("5.lng")};
-    const QStringList retired{QStringLiteral("1.lng"), QStringLiteral("2.lng"), QStringLiteral("3.lng"),
-                              QStringLiteral("4.lng")};
+    const QStringList shipped{QStringLiteral("eng.lng"),
+                              QStringLiteral("rus.lng"),
+                              QStringLiteral("tl.lng"),
+                              QStringLiteral("fr.lng"),
+                              QStringLiteral("de.lng"),
+                              QStringLiteral("5.lng")};
+    const QStringList retired{
+        QStringLiteral("1.lng"), QStringLiteral("2.lng"), QStringLiteral("3.lng"), QStringLiteral("4.lng")};
     for (const QString& name : shipped)
         test::writeBytes(path(name), "[general]\r\nlang=" + name.toUtf8() + "\r\n");
     QDir(folder.path()).mkdir(QStringLiteral("language"));
@@ -222,17 +225,17 @@ TEST_F(InstalledProgram, ABookmarkFileInAWorkingFolderThatCannotBeWrittenIsReadA
     const QString inWork = work + QStringLiteral("/qelbmark.dat");
     const QString data = at(QStringLiteral("data/tarvil-rubai"));
     const QString inData = data + QStringLiteral("/qelbmark.dat");
-    const auto unlock = qScopeGuard([&] {
-        QFile::setPermissions(work, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    });
+    const auto unlock = qScopeGuard(
+        [&] { QFile::setPermissions(work, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner); });
     const auto foldersIn = [&](const QString& bookmarkFile) {
         QFile::setPermissions(work, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QFile::remove(inWork);
         if (!bookmarkFile.isEmpty()) {
             test::writeBytes(inWork, "\" 5\"\r\n");
-            QFile::setPermissions(inWork, bookmarkFile == QStringLiteral("writable")
-                                              ? QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                              : QFileDevice::ReadOwner);
+            QFile::setPermissions(inWork,
+                                  bookmarkFile == QStringLiteral("writable")
+                                      ? QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                      : QFileDevice::ReadOwner);
         }
         QFile::setPermissions(work, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         const test::RootObeysPermissions rights;
@@ -289,7 +292,7 @@ TEST(TipPlacement, ATipStaysOnTheScreenAndALargerOneStartsAtItsEdge)
         {{100, 100}, {200, 50}, {100, 100}}, // fits where it is
         {{700, 580}, {200, 50}, {600, 550}}, // pushed back inside from the right and bottom
         {{-30, -10}, {200, 50}, {0, 0}},
-        {{50, 50}, {900, 700}, {0, 0}},      // larger than the screen: its top-left on the edge
+        {{50, 50}, {900, 700}, {0, 0}}, // larger than the screen: its top-left on the edge
         {{-50, 300}, {900, 40}, {0, 300}},
     };
     for (const auto& c : cases)

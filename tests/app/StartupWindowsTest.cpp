@@ -10,12 +10,12 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocalSocket>
 #include <QMenu>
-#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -122,10 +122,10 @@ TEST_F(SingleInstance, TheSecondCopysActivationTokenReachesTheRunningCopysActiva
         QByteArray token;
     };
     std::vector<Call> calls;
-    InstanceListener listener(title, &mainWindow, nullptr,
-                              [&](QWidget*, QWidget* window, const QByteArray& token, bool) {
-                                  calls.push_back({window, token});
-                              });
+    InstanceListener listener(
+        title, &mainWindow, nullptr, [&](QWidget*, QWidget* window, const QByteArray& token, bool) {
+            calls.push_back({window, token});
+        });
     // As the desktop starts the program from its entry: the token in the environment.
     qputenv("XDG_ACTIVATION_TOKEN", "gnome-shell/tarvil-1234_TIME5678");
     EXPECT_TRUE(askRunningCopy(title));
@@ -152,8 +152,8 @@ TEST(InstanceQuestion, CarriesAUsableTokenAndNothingElse)
     const Case cases[] = {
         {"", "show yourself\n", ""},
         {"abc_123/x-9", "show yourself abc_123/x-9\n", "abc_123/x-9"},
-        {"two words", "show yourself\n", ""},      // would split the line
-        {"line\nbreak", "show yourself\n", ""},   // would end the line early
+        {"two words", "show yourself\n", ""},   // would split the line
+        {"line\nbreak", "show yourself\n", ""}, // would end the line early
     };
     for (const Case& c : cases) {
         EXPECT_EQ(instanceQuestion(c.token), c.line) << c.token.constData();
@@ -163,8 +163,10 @@ TEST(InstanceQuestion, CarriesAUsableTokenAndNothingElse)
     EXPECT_EQ(tokenOfQuestion("hello\n"), std::nullopt);
     EXPECT_EQ(tokenOfQuestion("show yourselfish\n"), std::nullopt);
     // A question whose token the sender would not have sent comes forward without it.
-    for (const QByteArray& line : {QByteArray("show yourself two words\n"), QByteArray("show yourself tok\x01en\n"),
-                                   QByteArray("show yourself \xd1\x82\n"), QByteArray("show yourself \n")})
+    for (const QByteArray& line : {QByteArray("show yourself two words\n"),
+                                   QByteArray("show yourself tok\x01en\n"),
+                                   QByteArray("show yourself \xd1\x82\n"),
+                                   QByteArray("show yourself \n")})
         EXPECT_EQ(tokenOfQuestion(line), std::optional<QByteArray>(QByteArray())) << line.constData();
 }
 
@@ -236,14 +238,14 @@ TEST_F(SingleInstance, BringingForwardRestoresAMinimisedBookAndLeavesNoTokenBehi
 TEST_F(SingleInstance, OnlyAFolderClosedToOthersHoldsTheSocket)
 {
     // A runtime folder others may enter is not used; the user's own folder is made instead.
-    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                              QFileDevice::ExeOwner | QFileDevice::ReadOther |
-                                              QFileDevice::WriteOther | QFileDevice::ExeOther);
+    QFile::setPermissions(runtime.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                              QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
     const QString folder = instanceSocketFolder();
     EXPECT_EQ(folder, cache.path() + QStringLiteral("/tarvil-rubai"));
-    EXPECT_EQ(QFileInfo(folder).permissions() & (QFileDevice::ReadOther | QFileDevice::WriteOther |
-                                                 QFileDevice::ExeOther | QFileDevice::ReadGroup |
-                                                 QFileDevice::WriteGroup | QFileDevice::ExeGroup),
+    EXPECT_EQ(QFileInfo(folder).permissions() &
+                  (QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther | QFileDevice::ReadGroup |
+                   QFileDevice::WriteGroup | QFileDevice::ExeGroup),
               QFileDevice::Permissions());
 
     // A socket file left behind by a copy that died is taken over.
@@ -260,7 +262,8 @@ class SplashTest : public ::testing::Test
 protected:
     SplashWindow* splash()
     {
-        auto* window = new SplashWindow(tooltips, InterfaceTexts::ownText(UiText::SplashTip), [this] { ++openedBooks; });
+        auto* window =
+            new SplashWindow(tooltips, InterfaceTexts::ownText(UiText::SplashTip), [this] { ++openedBooks; });
         window->show();
         return window;
     }
@@ -296,7 +299,8 @@ TEST_F(SplashTest, SplashTipSaysWhatToDoOnThreeLines)
     EXPECT_EQ(tip->tool().background, QColor(0, 0, 128));
     EXPECT_EQ(tip->tool().foreground, QColor(255, 255, 255));
     EXPECT_EQ(tip->displayLines(),
-              (QStringList{QStringLiteral("Tarvil Рубаи"), QStringLiteral("Кликните левой кнопкой мыши,"),
+              (QStringList{QStringLiteral("Tarvil Рубаи"),
+                           QStringLiteral("Кликните левой кнопкой мыши,"),
                            QStringLiteral("или нажмите ESC для продолжения...")}));
     EXPECT_LE(tip->width(), 400);
     delete window;
@@ -368,9 +372,15 @@ TEST(Tooltips, ListSemantics)
     QWidget otherOwner;
     tips.CreateTooltipWindow(&otherOwner, true);
     QPointer<BalloonTip> fresh = tips.current();
-    tips.AddTooltip(&otherOwner, QStringLiteral("a long tip that has to wrap over several lines because its "
-                                                "maximum width is small"),
-                    kTipBackground, kTipText, 120, 500, 2000, false);
+    tips.AddTooltip(&otherOwner,
+                    QStringLiteral("a long tip that has to wrap over several lines because its "
+                                   "maximum width is small"),
+                    kTipBackground,
+                    kTipText,
+                    120,
+                    500,
+                    2000,
+                    false);
     EXPECT_GT(fresh->displayLines().size(), 2);
     EXPECT_LE(fresh->width(), 120 + 4);
     tips.DestroyTooltips();
@@ -383,8 +393,12 @@ TEST(Tooltips, ListSemantics)
 void movePointerOver(QWidget* target, QPoint local)
 {
     QCursor::setPos(5, 5);
-    QMouseEvent move(QEvent::MouseMove, QPointF(local), QPointF(target->mapToGlobal(local)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove,
+                     QPointF(local),
+                     QPointF(target->mapToGlobal(local)),
+                     Qt::NoButton,
+                     Qt::NoButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(target, &move);
 }
 
@@ -415,8 +429,14 @@ TEST(BalloonTip, PopsUpAtThePointerTheEventGaveAndStaysOnTheWindowsScreen)
     for (const auto& c : cases) {
         window.move(c.windowAt);
         BalloonTip tip(&window, true);
-        tip.addTool(c.control, {QStringLiteral("Tarvil - Рубаи\r\nВыберите язык интерфейса,\r\nи нажмите <Применить>..."),
-                                Qt::darkBlue, Qt::white, 400, 1, 5000, false});
+        tip.addTool(c.control,
+                    {QStringLiteral("Tarvil - Рубаи\r\nВыберите язык интерфейса,\r\nи нажмите <Применить>..."),
+                     Qt::darkBlue,
+                     Qt::white,
+                     400,
+                     1,
+                     5000,
+                     false});
         movePointerOver(c.pointerOver, c.local);
         ASSERT_TRUE(QTest::qWaitFor([&] { return tip.isVisible(); }, 2000));
         const QPoint pointer = c.pointerOver->mapToGlobal(c.local);

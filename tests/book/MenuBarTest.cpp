@@ -18,10 +18,7 @@ class MenuBarTest : public test::StartedBook
 {
 protected:
     QString module(const char* name) const { return programPath(QStringLiteral("language/")) + QLatin1String(name); }
-    QString storedLanguage() const
-    {
-        return SettingsFile(context.folders).readLanguage();
-    }
+    QString storedLanguage() const { return SettingsFile(context.folders).readLanguage(); }
     bool marked(const char* item) const { return control<QAction>(item)->isChecked(); }
     // A shortcut reaches the menu bar only in the active window, as on the desktop.
     void shortcut(Qt::Key key) const

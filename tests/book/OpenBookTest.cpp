@@ -75,8 +75,16 @@ TEST_F(OpenBookTest, TranslatorNamesFollowTheSpread)
         int rubai;
         int left;
         int right;
-    } cases[] = {{17, 3, 4}, {19, 4, 4}, {621, 9, 10}, {625, 10, 11}, {629, 11, 12},
-                 {1307, 30, 31}, {1309, 32, 32}, {1658, 41, 42}, {1659, 42, 42}, {2632, 47, 47}};
+    } cases[] = {{17, 3, 4},
+                 {19, 4, 4},
+                 {621, 9, 10},
+                 {625, 10, 11},
+                 {629, 11, 12},
+                 {1307, 30, 31},
+                 {1309, 32, 32},
+                 {1658, 41, 42},
+                 {1659, 42, 42},
+                 {2632, 47, 47}};
     for (const auto& c : cases) {
         pick(c.rubai);
         EXPECT_EQ(text("Lp"), translator(c.left)) << c.rubai;
@@ -141,8 +149,8 @@ TEST_F(OpenBookTest, OnlyVerticalWheelMovementTurnsPages)
               control("TxtLeft")); // the events below land on the page, not on the window
     wheel(-120);
     EXPECT_EQ(book->currentPage(), 3);
-    wheelEvent(QPoint(120, 0));  // tilted right
-    wheelEvent(QPoint(-120, 0)); // tilted left
+    wheelEvent(QPoint(120, 0));                                // tilted right
+    wheelEvent(QPoint(-120, 0));                               // tilted left
     wheelEvent(QPoint(0, 0), Qt::NoModifier, Qt::ScrollBegin); // a touchpad's phase events
     wheelEvent(QPoint(0, 0), Qt::NoModifier, Qt::ScrollEnd);
     EXPECT_EQ(book->currentPage(), 3);

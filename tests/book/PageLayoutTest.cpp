@@ -148,8 +148,8 @@ TEST_F(PageLayoutTest, EverySpreadOfTheBookIsSetAtOneSizeAsVerseAtEveryZoomAndFa
         zoomTo(zoom);
         for (const auto& look : looks) {
             setLook(look.points, QLatin1String(look.family));
-            const auto [smaller, turned] =
-                walkTheBook(QStringLiteral("%1 %2 pt at %3 %").arg(QLatin1String(look.family)).arg(look.points).arg(zoom));
+            const auto [smaller, turned] = walkTheBook(
+                QStringLiteral("%1 %2 pt at %3 %").arg(QLatin1String(look.family)).arg(look.points).arg(zoom));
             // The wide face at its larger sizes needs both shrinking and turning over.
             if (look.points == 18) {
                 EXPECT_GT(smaller, 0) << zoom;

@@ -15,7 +15,8 @@ TEST(PageReading, ReadsTheNumberThenTheVerseLinesAndTheTranslator)
         QString description;
     } cases[] = {
         // As stored: CR LF line ends, a closing empty line, blanks around a line.
-        {QStringLiteral("Первая строка,\r\n  вторая \r\nтретья\r\n\r\n"), QStringLiteral(" Переводчик "),
+        {QStringLiteral("Первая строка,\r\n  вторая \r\nтретья\r\n\r\n"),
+         QStringLiteral(" Переводчик "),
          QStringLiteral("Первая строка,\nвторая\nтретья\n— Переводчик")},
         {QStringLiteral("Одна строка\n"), QString(), QStringLiteral("Одна строка")},
         {QString(), QStringLiteral("Переводчик"), QStringLiteral("— Переводчик")},

@@ -94,14 +94,21 @@ TEST_F(ReadingHabitsTest, TheKeysReadersTryTurnThePages)
         PageNumber from;
         PageNumber to;
     } cases[] = {
-        {Qt::Key_PageDown, Qt::NoModifier, 101, 103}, {Qt::Key_Space, Qt::NoModifier, 101, 103},
-        {Qt::Key_Down, Qt::NoModifier, 101, 103},     {Qt::Key_Right, Qt::NoModifier, 101, 103},
-        {Qt::Key_PageUp, Qt::NoModifier, 101, 99},    {Qt::Key_Space, Qt::ShiftModifier, 101, 99},
-        {Qt::Key_Up, Qt::NoModifier, 101, 99},        {Qt::Key_Left, Qt::NoModifier, 101, 99},
-        {Qt::Key_Home, Qt::NoModifier, 101, 1},       {Qt::Key_End, Qt::NoModifier, 101, 2631},
+        {Qt::Key_PageDown, Qt::NoModifier, 101, 103},
+        {Qt::Key_Space, Qt::NoModifier, 101, 103},
+        {Qt::Key_Down, Qt::NoModifier, 101, 103},
+        {Qt::Key_Right, Qt::NoModifier, 101, 103},
+        {Qt::Key_PageUp, Qt::NoModifier, 101, 99},
+        {Qt::Key_Space, Qt::ShiftModifier, 101, 99},
+        {Qt::Key_Up, Qt::NoModifier, 101, 99},
+        {Qt::Key_Left, Qt::NoModifier, 101, 99},
+        {Qt::Key_Home, Qt::NoModifier, 101, 1},
+        {Qt::Key_End, Qt::NoModifier, 101, 2631},
         // At the ends of the book the keys stop, as Previous and Next do.
-        {Qt::Key_PageUp, Qt::NoModifier, 1, 1},       {Qt::Key_Space, Qt::NoModifier, 2631, 2631},
-        {Qt::Key_Home, Qt::NoModifier, 1, 1},         {Qt::Key_End, Qt::NoModifier, 2631, 2631},
+        {Qt::Key_PageUp, Qt::NoModifier, 1, 1},
+        {Qt::Key_Space, Qt::NoModifier, 2631, 2631},
+        {Qt::Key_Home, Qt::NoModifier, 1, 1},
+        {Qt::Key_End, Qt::NoModifier, 2631, 2631},
     };
     for (const auto& c : cases) {
         book->setCurrentPage(c.from);

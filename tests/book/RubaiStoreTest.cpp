@@ -35,8 +35,7 @@ TEST_F(CompiledStore, InterfaceStringsFollowTheMarker)
     EXPECT_EQ(store.StoreText(eofId + store_offset::Previous), QStringLiteral("Предыдущее"));
     EXPECT_EQ(store.StoreText(eofId + store_offset::Next), QStringLiteral("Следующее"));
     EXPECT_EQ(store.StoreText(eofId + store_offset::WebLink), QStringLiteral("Tarvil на Web"));
-    EXPECT_EQ(store.StoreText(eofId + store_offset::MailLink),
-              QStringLiteral("Письмо авторам программы"));
+    EXPECT_EQ(store.StoreText(eofId + store_offset::MailLink), QStringLiteral("Письмо авторам программы"));
 }
 
 TEST_F(CompiledStore, TextsComeBackWithTheirExactLineEnds)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "book/RubaiStore.h"
 #include "book/ReadingKeys.h"
 #include "book/RowText.h"
+#include "book/RubaiStore.h"
 #include "book/SpreadNavigation.h"
 #include "book/WheelRule.h"
 #include "window/AboutLinks.h"
@@ -85,9 +85,18 @@ TEST(ReadingKeys, TheBookReopensOnlyAtASpreadItHas)
         const char* remembered;
         PageNumber opens;
     } cases[] = {
-        {"7", 7},     {" 2631 ", 2631}, {"8", 7},  {"2632", 2631}, // an even rubai opens its spread
-        {"", 1},      {"seven", 1},     {"0", 1},  {"-5", 1},       {"2633", 1},
-        {"99999", 1}, {"7.5", 1},       {"1e3", 1},
+        {"7", 7},
+        {" 2631 ", 2631},
+        {"8", 7},
+        {"2632", 2631}, // an even rubai opens its spread
+        {"", 1},
+        {"seven", 1},
+        {"0", 1},
+        {"-5", 1},
+        {"2633", 1},
+        {"99999", 1},
+        {"7.5", 1},
+        {"1e3", 1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(reopenedSpread(QString::fromUtf8(c.remembered), 2633), c.opens) << c.remembered;
@@ -103,16 +112,28 @@ TEST(RowText, TheFirstLineEndsAtEitherLineEnd)
 
 TEST(RowText, TypingFindsTheContentsRow)
 {
-    const QStringList lines{QStringLiteral("«Вино запретно», — говорят"), QStringLiteral("Ещё одна строка"),
-                            QStringLiteral("вино и роза"), QStringLiteral("Kein Wein")};
+    const QStringList lines{QStringLiteral("«Вино запретно», — говорят"),
+                            QStringLiteral("Ещё одна строка"),
+                            QStringLiteral("вино и роза"),
+                            QStringLiteral("Kein Wein")};
     const struct
     {
         const char* typed;
         int row;
     } cases[] = {
-        {"3", 2},  {"4", 3},    {"04", 3},   {"0", -1},   {"5", -1},     // numbers name rubai
-        {"ви", 0}, {"ВИНО И", 2}, {"еще", 1},  {"ещё", 1},  {"k", 3},     // letters, case and ё aside
-        {"роза", -1}, {"", -1}, {"  ", -1},                                // a line's start only
+        {"3", 2},
+        {"4", 3},
+        {"04", 3},
+        {"0", -1},
+        {"5", -1}, // numbers name rubai
+        {"ви", 0},
+        {"ВИНО И", 2},
+        {"еще", 1},
+        {"ещё", 1},
+        {"k", 3}, // letters, case and ё aside
+        {"роза", -1},
+        {"", -1},
+        {"  ", -1}, // a line's start only
     };
     for (const auto& c : cases)
         EXPECT_EQ(contentsRowFor(QString::fromUtf8(c.typed), lines), c.row) << c.typed;
@@ -127,13 +148,18 @@ TEST(WheelRule, OnlyPlainNotchesSetTheDirection)
         WheelInput input;
         D after;
     } cases[] = {
-        {D::None, {-120, false}, D::Forward},  {D::None, {-240, false}, D::Forward},
-        {D::None, {-360, false}, D::Forward},  {D::None, {120, false}, D::Back},
-        {D::None, {240, false}, D::Back},      {D::None, {360, false}, D::Back},
+        {D::None, {-120, false}, D::Forward},
+        {D::None, {-240, false}, D::Forward},
+        {D::None, {-360, false}, D::Forward},
+        {D::None, {120, false}, D::Back},
+        {D::None, {240, false}, D::Back},
+        {D::None, {360, false}, D::Back},
         {D::None, {-120, true}, D::None},      // Ctrl held on the very first event
         {D::Forward, {120, true}, D::Forward}, // Shift after a forward notch
-        {D::Forward, {-480, false}, D::Forward}, {D::Back, {-480, false}, D::Back},
-        {D::Back, {-60, false}, D::Back},      {D::Forward, {0, false}, D::Forward},
+        {D::Forward, {-480, false}, D::Forward},
+        {D::Back, {-480, false}, D::Back},
+        {D::Back, {-60, false}, D::Back},
+        {D::Forward, {0, false}, D::Forward},
     };
     for (const auto& c : cases)
         EXPECT_EQ(wheelDirectionAfter(c.before, c.input), c.after)

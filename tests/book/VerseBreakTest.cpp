@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "book/SpreadFit.h"
 #include "book/VerseBreak.h"
+#include "book/SpreadFit.h"
 
 #include <gtest/gtest.h>
 
@@ -36,11 +36,17 @@ TEST(VerseBreak, ALineTurnsOverOnceAtItsBestSpaceOrNotAtAll)
     } cases[] = {
         {"middle", "Вино давно пригубили уста", 200, {first("Вино давно"), more("пригубили уста")}},
         // The most even halves would be "первый два, три" and "четыре пять шесть".
-        {"comma near the middle", "первый два, три четыре пять шесть", 220,
+        {"comma near the middle",
+         "первый два, три четыре пять шесть",
+         220,
          {first("первый два,"), more("три четыре пять шесть")}},
-        {"comma far from the middle", "раз, два три четыре пять шесть", 200,
+        {"comma far from the middle",
+         "раз, два три четыре пять шесть",
+         200,
          {first("раз, два три"), more("четыре пять шесть")}},
-        {"dash stays at the line end", "Вчера был шах - и шаха не стало.", 250,
+        {"dash stays at the line end",
+         "Вчера был шах - и шаха не стало.",
+         250,
          {first("Вчера был шах -"), more("и шаха не стало.")}},
         // "ночь и" / "сладость ночи" is more even, but leaves "и" hanging.
         {"one-letter word goes down", "ночь и сладость ночи", 150, {first("ночь"), more("и сладость ночи")}},
@@ -86,7 +92,9 @@ TEST(SpreadFit, BothPagesTakeOneSizeShrinkingToTheFloorThenTurningOverInTwoRowsA
     // Twenty characters to the left page's longest line, ten to the right's.
     const QString left = QStringLiteral("Вино давно пригубили\r\nНалей вина\r\n");
     const QString right = QStringLiteral("Налей вина\r\n");
-    const auto rooms = [](int width, int height) { return std::array{PageRoom{width, height}, PageRoom{width, height}}; };
+    const auto rooms = [](int width, int height) {
+        return std::array{PageRoom{width, height}, PageRoom{width, height}};
+    };
     const QList<ShownLine> rightWhole{first("Налей вина"), {}};
     const struct
     {
@@ -102,12 +110,16 @@ TEST(SpreadFit, BothPagesTakeOneSizeShrinkingToTheFloorThenTurningOverInTwoRowsA
         // "Вино давно" / "пригубили" would turn one word over alone.
         {"past the floor", rooms(150, 100), 100, {first("Вино"), more("давно пригубили"), first("Налей вина"), {}}},
         // Two rows of the long line: "давно пригубили" is the narrowest that may turn over.
-        {"smaller still in two rows", rooms(120, 100), 80,
+        {"smaller still in two rows",
+         rooms(120, 100),
+         80,
          {first("Вино"), more("давно пригубили"), first("Налей вина"), {}}},
         // Three rows do not fit below the verse's room at 100 %: whole lines, smaller.
         {"too tall to turn over", rooms(150, 40), 75, {first("Вино давно пригубили"), first("Налей вина"), {}}},
         // Below 60 % in two rows rather than three.
-        {"far smaller in two rows", rooms(80, 100), 53,
+        {"far smaller in two rows",
+         rooms(80, 100),
+         53,
          {first("Вино"), more("давно пригубили"), first("Налей вина"), {}}},
     };
     for (const auto& c : cases) {

@@ -16,8 +16,12 @@ TEST(ZoomRules, StepsGoUpAndDownFromAnyScaleAndStopAtTheEnds)
         double up;
         double down;
     } cases[] = {
-        {1.0, 1.25, 1.0}, {1.25, 1.5, 1.0}, {1.6, 1.75, 1.5}, {2.0, 2.5, 1.75},
-        {2.999, 3.0, 2.5}, {3.0, 3.0, 2.5},
+        {1.0, 1.25, 1.0},
+        {1.25, 1.5, 1.0},
+        {1.6, 1.75, 1.5},
+        {2.0, 2.5, 1.75},
+        {2.999, 3.0, 2.5},
+        {3.0, 3.0, 2.5},
         // A scale read back from whole pixels is the step it came from.
         {1.2501, 1.5, 1.0},
     };
@@ -35,9 +39,9 @@ TEST(ZoomRules, TheBookTakesTheLargestScaleThatFitsTheRoom)
         double scale;
     } cases[] = {
         {{662, 487}, 1.0},
-        {{500, 400}, 1.0},     // never below the book's own size
-        {{1324, 2000}, 2.0},   // the narrower side decides
-        {{5000, 5000}, 3.0},   // never above the largest step
+        {{500, 400}, 1.0},   // never below the book's own size
+        {{1324, 2000}, 2.0}, // the narrower side decides
+        {{5000, 5000}, 3.0}, // never above the largest step
         {{1920, 1080}, 1080.0 / 487},
     };
     for (const auto& c : cases) {
@@ -74,8 +78,16 @@ TEST(ZoomRules, TheSettingHoldsWholePercentInTheBooksRange)
         const char* text;
         std::optional<double> scale;
     } cases[] = {
-        {"150", 1.5}, {" 175 ", 1.75}, {"100", 1.0}, {"300", 3.0}, {"99", std::nullopt}, {"301", std::nullopt},
-        {"", std::nullopt}, {"abc", std::nullopt}, {"1.5", std::nullopt}, {"99999999999999", std::nullopt},
+        {"150", 1.5},
+        {" 175 ", 1.75},
+        {"100", 1.0},
+        {"300", 3.0},
+        {"99", std::nullopt},
+        {"301", std::nullopt},
+        {"", std::nullopt},
+        {"abc", std::nullopt},
+        {"1.5", std::nullopt},
+        {"99999999999999", std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(scaleFromSetting(QString::fromLatin1(c.text)), c.scale) << c.text;

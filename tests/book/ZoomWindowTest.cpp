@@ -59,7 +59,11 @@ TEST_F(ZoomWindowTest, TheFirstStartFitsTheScreenAndTheKeysStepTheZoom)
         Qt::Key key;
         int percent;
     } steps[] = {
-        {Qt::Key_0, 100}, {Qt::Key_Plus, 125}, {Qt::Key_Equal, 150}, {Qt::Key_Minus, 125}, {Qt::Key_Minus, 100},
+        {Qt::Key_0, 100},
+        {Qt::Key_Plus, 125},
+        {Qt::Key_Equal, 150},
+        {Qt::Key_Minus, 125},
+        {Qt::Key_Minus, 100},
         {Qt::Key_Minus, 100},
     };
     for (const auto& s : steps) {
@@ -157,7 +161,8 @@ TEST_F(ZoomWindowTest, TheZoomIsRememberedAndTheFileKeepsWhatItDoesNotKnow)
     restart();
     EXPECT_EQ(percent(), 200);
     expectControlsAt(2.0);
-    EXPECT_EQ(settings.read(QStringLiteral("Elsewhere"), QStringLiteral("Kept"), QString(), 255), QStringLiteral("yes"));
+    EXPECT_EQ(settings.read(QStringLiteral("Elsewhere"), QStringLiteral("Kept"), QString(), 255),
+              QStringLiteral("yes"));
 
     // A zoom the screen has no room for opens at the largest step that fits; one that is no zoom
     // at all opens as a first start does.

@@ -48,9 +48,14 @@ TEST(HelpFile, ReadsUtf8AndOldWindowsTextsAndTellsMissingFromUnreadable)
         Outcome outcome;
         QString text;
     } cases[] = {
-        {"UTF-8 with a byte-order mark", write("a.txt", "\xEF\xBB\xBF# Справка\n"), Outcome::Read,
+        {"UTF-8 with a byte-order mark",
+         write("a.txt", "\xEF\xBB\xBF# Справка\n"),
+         Outcome::Read,
          QStringLiteral("# Справка\n")},
-        {"Windows-1251", write("b.txt", "# \xD1\xEF\xF0\xE0\xE2\xEA\xE0\n"), Outcome::Read, QStringLiteral("# Справка\n")},
+        {"Windows-1251",
+         write("b.txt", "# \xD1\xEF\xF0\xE0\xE2\xEA\xE0\n"),
+         Outcome::Read,
+         QStringLiteral("# Справка\n")},
         {"empty", write("c.txt", ""), Outcome::Read, QString()},
         {"missing", folder.filePath(QStringLiteral("none.txt")), Outcome::Missing, QString()},
         {"a folder", folder.path(), Outcome::Unreadable, QString()},

@@ -9,11 +9,11 @@
 #include "support/BookFixture.h"
 
 #include <QLineEdit>
-#include <QWheelEvent>
 #include <QMenu>
 #include <QMimeDatabase>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QWheelEvent>
 
 namespace rubai {
 namespace {
@@ -131,8 +131,14 @@ TEST_F(HelpWindowTest, CtrlWheelZoomsTheHelpTextOnlyWithinReadableSizes)
     ASSERT_NE(help(), nullptr);
     const double ordinary = view()->font().pointSizeF();
     const auto turn = [this](int delta) {
-        QWheelEvent wheel(QPointF(20, 20), view()->viewport()->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, delta),
-                          Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(QPointF(20, 20),
+                          view()->viewport()->mapToGlobal(QPointF(20, 20)),
+                          QPoint(),
+                          QPoint(0, delta),
+                          Qt::NoButton,
+                          Qt::ControlModifier,
+                          Qt::NoScrollPhase,
+                          false);
         QApplication::sendEvent(view()->viewport(), &wheel);
         QApplication::processEvents();
     };
@@ -167,7 +173,8 @@ TEST_F(HelpWindowTest, AModuleWithoutAHelpGetsTheRussianOneAndAMissingHelpIsName
     QByteArray bytes = english.readAll();
     bytes.replace("help=help-en.txt\r\n", "");
     test::writeBytes(module(QStringLiteral("nohelp.lng")), bytes);
-    test::writeBytes(module(QStringLiteral("lost.lng")), QByteArray(bytes).replace("[general]\r\n", "[general]\r\nhelp=lost.txt\r\n"));
+    test::writeBytes(module(QStringLiteral("lost.lng")),
+                     QByteArray(bytes).replace("[general]\r\n", "[general]\r\nhelp=lost.txt\r\n"));
 
     useModule(QStringLiteral("nohelp.lng"));
     book->commands().run(Operation::Help);

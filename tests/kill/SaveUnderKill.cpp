@@ -128,10 +128,11 @@ int check(const QString& folder)
     bool either = false;
     for (int version = 0; version < 2; ++version)
         either = either || (bookmarksNow == bookmarkFileBytes(bookmarks(version)) && read == bookmarks(version));
-    expect(either, QStringLiteral("%1 is neither version (%2 bytes, %3 bookmarks read)")
-                       .arg(kBookmarks)
-                       .arg(bookmarksNow.size())
-                       .arg(read.size()));
+    expect(either,
+           QStringLiteral("%1 is neither version (%2 bytes, %3 bookmarks read)")
+               .arg(kBookmarks)
+               .arg(bookmarksNow.size())
+               .arg(read.size()));
 
     const QByteArray textNow = readAll(at(folder, kText));
     expect(textNow == spreadText(0).toUtf8() || textNow == spreadText(1).toUtf8(),

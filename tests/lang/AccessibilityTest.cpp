@@ -149,7 +149,9 @@ TEST_P(NamesInEveryLanguage, EveryReachableControlOfEveryWindowIsNamedInTheLangu
 {
     const QString module = modulePath(QLatin1String(GetParam()));
     useLanguage(QLatin1String(GetParam()));
-    const auto text = [&module](const char* key) { return LangText(module, QLatin1String(key)).remove(QLatin1Char('&')); };
+    const auto text = [&module](const char* key) {
+        return LangText(module, QLatin1String(key)).remove(QLatin1Char('&'));
+    };
 
     book->showContentsList();
     EXPECT_EQ(unnamedControls(book.get()), QStringList());
@@ -171,9 +173,14 @@ TEST_P(NamesInEveryLanguage, EveryReachableControlOfEveryWindowIsNamedInTheLangu
         const char* control;
         const char* key;
     } named[] = {
-        {"frmFind", "txtFind", "L22"}, {"frmBMarks", "lstBMarks", "L27"}, {"per", "lstOgl", "L33"},
-        {"frmLang", "lfff", "L18"},    {"font1", "txtPreview", "L38"},    {"Dialog", "n", "L46"},
-        {"Dialog", "p", "L47"},        {"font1", "cmbFont(0)", "L42"},
+        {"frmFind", "txtFind", "L22"},
+        {"frmBMarks", "lstBMarks", "L27"},
+        {"per", "lstOgl", "L33"},
+        {"frmLang", "lfff", "L18"},
+        {"font1", "txtPreview", "L38"},
+        {"Dialog", "n", "L46"},
+        {"Dialog", "p", "L47"},
+        {"font1", "cmbFont(0)", "L42"},
     };
     for (const auto& place : named) {
         QWidget* dialog = language.forms().touch(QLatin1String(place.form));
@@ -408,8 +415,8 @@ TEST_F(AccessibilityTest, GoToPromptIsNamedAndAnswersTheKeyboard)
         QTest::keyClick(fieldFocused, Qt::Key_Return);
     });
     reader.start();
-    const QString answer = desktop.inputBox(book.get(), QStringLiteral("Введите номер рубаи:"),
-                                            QStringLiteral("Перейти"), QStringLiteral("1"));
+    const QString answer = desktop.inputBox(
+        book.get(), QStringLiteral("Введите номер рубаи:"), QStringLiteral("Перейти"), QStringLiteral("1"));
     EXPECT_EQ(unnamed, QStringList());
     EXPECT_TRUE(focusInField);
     EXPECT_EQ(fieldName, QStringLiteral("Введите номер рубаи:"));

@@ -25,8 +25,12 @@ namespace {
 using test::writeBytes;
 
 const QString kShipped = QStringLiteral(RUBAI_SHIPPED_MODULES_DIR);
-const QStringList kShippedModules{QStringLiteral("rus.lng"), QStringLiteral("eng.lng"), QStringLiteral("de.lng"),
-                                  QStringLiteral("fr.lng"),  QStringLiteral("5.lng"),   QStringLiteral("tl.lng")};
+const QStringList kShippedModules{QStringLiteral("rus.lng"),
+                                  QStringLiteral("eng.lng"),
+                                  QStringLiteral("de.lng"),
+                                  QStringLiteral("fr.lng"),
+                                  QStringLiteral("5.lng"),
+                                  QStringLiteral("tl.lng")};
 
 // "section/key" for every key a module file holds, in lower case as the profile rules match.
 QSet<QString> keysOf(const QString& path)
@@ -45,8 +49,10 @@ QSet<QString> keysOf(const QString& path)
 // Every key the program reads from a module.
 QSet<QString> keysAskedFor()
 {
-    QSet<QString> keys{QStringLiteral("general/lang"), QStringLiteral("general/authors"),
-                       QStringLiteral("general/locale"), QStringLiteral("general/help")};
+    QSet<QString> keys{QStringLiteral("general/lang"),
+                       QStringLiteral("general/authors"),
+                       QStringLiteral("general/locale"),
+                       QStringLiteral("general/help")};
     for (int n = 1; n <= 57; ++n)
         keys.insert(QStringLiteral("language1/l%1").arg(n));
     for (const QString& key : InterfaceTexts::keyNames())
@@ -94,10 +100,17 @@ TEST(ShippedModules, TheRussianModuleKeepsTheProgramsOwnRussianTexts)
     // Where the program spoke Russian, the Russian module says the same; it differs only
     // where the program spoke English or named the file types in English.
     const InterfaceTexts russian(ProfileSnapshot(kShipped + QStringLiteral("/rus.lng")));
-    const QSet<UiText> wasEnglish{UiText::RangeFilesFilter, UiText::PageSentToPrinter, UiText::AlreadyRunningTitle,
-                                  UiText::AlreadyRunning,   UiText::NothingToFind,     UiText::CopyTip,
-                                  UiText::StyleRegular,     UiText::StyleItalic,       UiText::StyleBold,
-                                  UiText::StyleBoldItalic,  UiText::RecordTooLong};
+    const QSet<UiText> wasEnglish{UiText::RangeFilesFilter,
+                                  UiText::PageSentToPrinter,
+                                  UiText::AlreadyRunningTitle,
+                                  UiText::AlreadyRunning,
+                                  UiText::NothingToFind,
+                                  UiText::CopyTip,
+                                  UiText::StyleRegular,
+                                  UiText::StyleItalic,
+                                  UiText::StyleBold,
+                                  UiText::StyleBoldItalic,
+                                  UiText::RecordTooLong};
     for (int n = 0; n < kUiTextCount; ++n) {
         const auto id = static_cast<UiText>(n);
         if (wasEnglish.contains(id))
@@ -134,9 +147,10 @@ protected:
 
 TEST_F(InterfaceTextsTest, AModuleSaysWhatItHasAndTheProgramSaysTheRest)
 {
-    const InterfaceTexts texts(ProfileSnapshot(module(
-        "a.lng", "[Language1]\r\nL1=x\r\n[texts]\r\nnothingtofind=  \"Nichts zu suchen!\"  \r\nExitTip=\r\n"
-                 "SaveFailed=Nicht gespeichert:\\n%1\\n\\n%2\r\nSaveFailed=second\r\n")));
+    const InterfaceTexts texts(ProfileSnapshot(
+        module("a.lng",
+               "[Language1]\r\nL1=x\r\n[texts]\r\nnothingtofind=  \"Nichts zu suchen!\"  \r\nExitTip=\r\n"
+               "SaveFailed=Nicht gespeichert:\\n%1\\n\\n%2\r\nSaveFailed=second\r\n")));
     // Key names in any case, quotes and blanks dropped, the first of two keys.
     EXPECT_EQ(texts.text(UiText::NothingToFind), QStringLiteral("Nichts zu suchen!"));
     // \n is a line break, as the messages have it.

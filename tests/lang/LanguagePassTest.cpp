@@ -37,10 +37,7 @@ protected:
     void SetUp() override { test::installShippedModules(programFolder.path()); }
 
     QString module(const char* name) const { return programPath(QStringLiteral("language/")) + QLatin1String(name); }
-    QString moduleText(const char* name, const char* key) const
-    {
-        return LangText(module(name), QLatin1String(key));
-    }
+    QString moduleText(const char* name, const char* key) const { return LangText(module(name), QLatin1String(key)); }
     QWidget* dialog(const char* name) const { return language.forms().existing(QLatin1String(name)); }
     void writeModule(const char* name, const QByteArray& texts) const
     {
@@ -152,8 +149,11 @@ TEST_F(LanguagePassTest, ASwitchReachesTheTextsOfWindowsAlreadyBuilt)
         {"mnuHelp", menuTitle("mnuHelp"), german.text(UiText::HelpMenuTitle)},
         {"HelpItem", caption("HelpItem"), moduleText("de.lng", "L50")},
         {"lang", control<QAction>("lang")->property(kGreyedTip).toString(), german.text(UiText::TranslationsMissing)},
-        {"CancelButton", dialogControl<QPushButton>("Dialog", "CancelButton")->text(), german.text(UiText::CancelButton)},
-        {"lblDrawn", dialogControl<QLabel>("Dialog1", "lblDrawn")->text(),
+        {"CancelButton",
+         dialogControl<QPushButton>("Dialog", "CancelButton")->text(),
+         german.text(UiText::CancelButton)},
+        {"lblDrawn",
+         dialogControl<QLabel>("Dialog1", "lblDrawn")->text(),
          german.text(UiText::DrawnRubai).arg(QStringLiteral("17"), *store.translatorName(translatorOfRubai(17)))},
         {"frmHelp", help->windowTitle(), german.text(UiText::HelpTitle)},
         {"lblHelpFind", dialogControl<QLabel>("frmHelp", "lblHelpFind")->text(), german.text(UiText::HelpFindLabel)},
@@ -186,8 +186,8 @@ TEST_F(LanguagePassTest, ChooserListsModulesAndAppliesTheChoiceEverywhere)
         return -1;
     };
     EXPECT_GE(rowOf(QStringLiteral("No language modules - Module author - None")), 0);
-    const int russian = rowOf(QStringLiteral("Русский - Module author - ") +
-                              *readModuleIdentity(module("rus.lng")).authors);
+    const int russian =
+        rowOf(QStringLiteral("Русский - Module author - ") + *readModuleIdentity(module("rus.lng")).authors);
     ASSERT_GE(russian, 0);
 
     auto* apply = dialogControl<QPushButton>("frmLang", "cmdApply");
@@ -198,8 +198,8 @@ TEST_F(LanguagePassTest, ChooserListsModulesAndAppliesTheChoiceEverywhere)
     click(apply);
     click(apply); // twice gives the same
     EXPECT_EQ(language.languagePath(), module("rus.lng"));
-    EXPECT_TRUE(test::readBytes(settingsPath()).endsWith(
-        "[Interface]\r\nlanguage=" + module("rus.lng").toUtf8() + "\r\n"));
+    EXPECT_TRUE(
+        test::readBytes(settingsPath()).endsWith("[Interface]\r\nlanguage=" + module("rus.lng").toUtf8() + "\r\n"));
     EXPECT_EQ(caption("OGL"), moduleText("rus.lng", "L3"));
     EXPECT_EQ(dialog("font1")->windowTitle(), moduleText("rus.lng", "L8"));
     EXPECT_TRUE(dialog("frmLang")->isVisible()); // Apply leaves the chooser open
@@ -226,7 +226,8 @@ TEST_F(LanguagePassTest, ApplyTakesTheRowMarkedAtOpeningOrTheOneTheKeysPick)
 
     QTest::keyClick(rows, Qt::Key_Down);
     click(dialogControl<QPushButton>("frmLang", "cmdApply"));
-    EXPECT_EQ(language.languagePath(), module(qPrintable(dialogControl<QListWidget>("frmLang", "lff")->currentItem()->text())));
+    EXPECT_EQ(language.languagePath(),
+              module(qPrintable(dialogControl<QListWidget>("frmLang", "lff")->currentItem()->text())));
 }
 
 TEST_F(LanguagePassTest, TheChoosersRowsHoldAccentedCapitalsWhole)
@@ -303,9 +304,9 @@ TEST_F(LanguagePassTest, TheChoosersRowsShowWhole)
         EXPECT_GE(place.left(), 0);
         EXPECT_LE(place.right(), rows->viewport()->width() - 1);
         // The row's text, set in the row's width, needs no more height than the row has.
-        const QRect needed = QFontMetrics(rows->font())
-                                 .boundingRect(QRect(0, 0, place.width() - 2 * margin, 10000), Qt::TextWordWrap,
-                                               row->text());
+        const QRect needed =
+            QFontMetrics(rows->font())
+                .boundingRect(QRect(0, 0, place.width() - 2 * margin, 10000), Qt::TextWordWrap, row->text());
         EXPECT_LE(needed.width(), place.width() - 2 * margin);
         EXPECT_LE(needed.height(), place.height());
     }
@@ -386,11 +387,17 @@ TEST(TextPlaces, AFaultyListIsToldPlaceByPlace)
         std::vector<TextPlace> places;
         const char* fault; // a part of the one fault told, or nullptr for none
     } cases[] = {
-        {"sound", {place::caption(button, "L25"), place::caption(&window, "L22"), place::namedBy(list, label)}, nullptr},
+        {"sound",
+         {place::caption(button, "L25"), place::caption(&window, "L22"), place::namedBy(list, label)},
+         nullptr},
         {"a key no module carries", {place::caption(button, "L99")}, "no module carries the key \"L99\""},
         {"a key only the context menu reads", {place::caption(button, "L48")}, "\"L48\""},
-        {"two captions for one control", {place::caption(button, "L25"), place::caption(button, "L26")}, "cmdGo: given two"},
-        {"one key twice for one control", {place::accessibleName(list, "L3"), place::accessibleName(list, "L3")}, "two texts"},
+        {"two captions for one control",
+         {place::caption(button, "L25"), place::caption(button, "L26")},
+         "cmdGo: given two"},
+        {"one key twice for one control",
+         {place::accessibleName(list, "L3"), place::accessibleName(list, "L3")},
+         "two texts"},
         {"a name from a label that is missing", {place::namedBy(list, nullptr)}, "label that is missing"},
         {"a control that is missing", {place::caption(nullptr, "L25")}, "without a control"},
     };
@@ -430,9 +437,12 @@ TEST(TextPlaces, APassFillsEveryKindOfPlaceFromOneModule)
     auto* field = new QLineEdit(&window);
     int refreshed = 0;
     language.registerPlaces(&window,
-                            {place::caption(&window, "L22"), place::caption(button, "L25"),
-                             place::caption(heading, "L23"), place::toolTip(button, UiText::NextTip),
-                             place::listEntry(list, 1, UiText::StyleItalic), place::accessibleName(field, "L22"),
+                            {place::caption(&window, "L22"),
+                             place::caption(button, "L25"),
+                             place::caption(heading, "L23"),
+                             place::toolTip(button, UiText::NextTip),
+                             place::listEntry(list, 1, UiText::StyleItalic),
+                             place::accessibleName(field, "L22"),
                              place::namedBy(list, heading)},
                             [&] { ++refreshed; });
     int menuBuilds = 0;

@@ -9,12 +9,11 @@
 #include "menu/PopupMenu.h"
 #include "menu/SidebarMenu.h"
 #include "profile/ProfileFile.h"
-#include "speech/DivinationDialog.h"
 #include "search/SearchRules.h"
+#include "speech/DivinationDialog.h"
 #include "support/BookFixture.h"
 #include "widgets/BalloonTip.h"
 
-#include <QTest>
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDialog>
@@ -25,6 +24,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 
 namespace rubai {
 namespace {
@@ -43,8 +43,8 @@ void PrintTo(const ShippedModule& module, std::ostream* out) { *out << module.fi
 // link caption names.
 QString withoutAllowedWords(QString text)
 {
-    for (const char* allowed : {"Tarvil Рубаи", "Tarvil - Рубаи", "Tarvil", "ESC", "OK", "<lng>", "lng",
-                                "(*.txt)", "(*.*)", "Web"})
+    for (const char* allowed :
+         {"Tarvil Рубаи", "Tarvil - Рубаи", "Tarvil", "ESC", "OK", "<lng>", "lng", "(*.txt)", "(*.*)", "Web"})
         text.remove(QString::fromUtf8(allowed));
     return text;
 }
@@ -166,8 +166,12 @@ TEST_P(ReaderLanguage, EveryWindowSpeaksTheModulesLanguage)
 
     // The book's lines, the system's faces and voices, the modules' own names, and the chooser's
     // path label, which lies below the window's edge.
-    const QStringList bookTexts{QStringLiteral("lstOgl"),     QStringLiteral("Label1"), QStringLiteral("lstEngine"),
-                                QStringLiteral("cmbFont(0)"), QStringLiteral("lfff"),   QStringLiteral("tf")};
+    const QStringList bookTexts{QStringLiteral("lstOgl"),
+                                QStringLiteral("Label1"),
+                                QStringLiteral("lstEngine"),
+                                QStringLiteral("cmbFont(0)"),
+                                QStringLiteral("lfff"),
+                                QStringLiteral("tf")};
     for (const char* name : {"frmFind", "frmBMarks", "per", "font1", "frmLang", "Dialog", "Dialog1"}) {
         QWidget* dialog = language.forms().touch(QLatin1String(name));
         ASSERT_NE(dialog, nullptr) << name;
@@ -181,7 +185,8 @@ TEST_P(ReaderLanguage, EveryWindowSpeaksTheModulesLanguage)
     // the book's.
     for (Seen& text : seen)
         if (text.where == QStringLiteral("Dialog1/lblDrawn")) {
-            const int drawn = qobject_cast<DivinationDialog*>(language.forms().existing(QStringLiteral("Dialog1")))->drawnRubai();
+            const int drawn =
+                qobject_cast<DivinationDialog*>(language.forms().existing(QStringLiteral("Dialog1")))->drawnRubai();
             text.text.remove(*store.translatorName(translatorOfRubai(drawn)));
         }
     // The chooser names each module in the module's own language, between its own words.
@@ -198,16 +203,23 @@ TEST_P(ReaderLanguage, EveryWindowSpeaksTheModulesLanguage)
     const auto shows = [this](const QString& text) {
         return std::any_of(seen.begin(), seen.end(), [&](const Seen& s) { return s.text == text; });
     };
-    for (const UiText id : {UiText::PreviousTip, UiText::TranslatorsHeading, UiText::SpeakAloud, UiText::StyleBold,
-                            UiText::CopyTip, UiText::AboutDescription})
+    for (const UiText id : {UiText::PreviousTip,
+                            UiText::TranslatorsHeading,
+                            UiText::SpeakAloud,
+                            UiText::StyleBold,
+                            UiText::CopyTip,
+                            UiText::AboutDescription})
         EXPECT_TRUE(shows(moduleText(id))) << InterfaceTexts::keyName(id).toStdString();
     EXPECT_TRUE(shows(balloonText(moduleText(UiText::SearchTip))));
     // The texts the edition carries are the module's where it says them, else the edition's
     // own, so the Russian module shows exactly what the edition holds.
     const std::pair<UiText, int> editionTexts[] = {
-        {UiText::PreviousCaption, store_offset::Previous}, {UiText::NextCaption, store_offset::Next},
-        {UiText::AboutCredits, store_offset::Credits},     {UiText::AboutPoet, store_offset::FirstAboutText},
-        {UiText::AboutLegend, store_offset::SecondAboutText}, {UiText::WebLinkCaption, store_offset::WebLink},
+        {UiText::PreviousCaption, store_offset::Previous},
+        {UiText::NextCaption, store_offset::Next},
+        {UiText::AboutCredits, store_offset::Credits},
+        {UiText::AboutPoet, store_offset::FirstAboutText},
+        {UiText::AboutLegend, store_offset::SecondAboutText},
+        {UiText::WebLinkCaption, store_offset::WebLink},
         {UiText::MailLinkCaption, store_offset::MailLink},
     };
     for (const auto& [id, offset] : editionTexts) {
@@ -272,50 +284,58 @@ TEST_P(ReaderLanguage, EveryMessageSpeaksTheModulesLanguage)
     const auto run = [this](Operation operation) { book->commands().run(operation); };
     // Each trigger is one thing a reader does that the program answers with a message.
     const std::vector<Trigger> triggers = {
-        {"empty search", UiText::NothingToFind,
+        {"empty search",
+         UiText::NothingToFind,
          [this] {
              QWidget* find = language.forms().touch(QStringLiteral("frmFind"));
              find->findChild<QLineEdit*>(QStringLiteral("txtFind"))->clear();
              find->findChild<QAbstractButton*>(QStringLiteral("cmdFind"))->click();
          }},
-        {"print", UiText::PageSentToPrinter,
+        {"print",
+         UiText::PageSentToPrinter,
          [&] {
              platform.printAnswers.push_back(true);
              platform.printToFile = folder + QStringLiteral("/page.pdf");
              run(Operation::Print);
          }},
         {"help without a file", UiText::HelpNotFound, [&] { run(Operation::Help); }},
-        {"save over a file", UiText::ReplaceQuestion,
+        {"save over a file",
+         UiText::ReplaceQuestion,
          [&] {
              test::writeBytes(folder + QStringLiteral("/kept.txt"), QByteArrayLiteral("x"));
              platform.saveAnswers.push_back(folder + QStringLiteral("/kept"));
              run(Operation::SaveSpreadText);
          }},
-        {"save into no folder", UiText::SaveFailed,
+        {"save into no folder",
+         UiText::SaveFailed,
          [&] {
              platform.saveAnswers.push_back(folder + QStringLiteral("/none/spread"));
              run(Operation::SaveSpreadText);
          },
          1},
-        {"export nobody opens", UiText::ExportNotOpened,
+        {"export nobody opens",
+         UiText::ExportNotOpened,
          [&] {
              platform.shellSucceeds = false;
              run(Operation::ExportToWord);
              platform.shellSucceeds = true;
          }},
         // The submenu's item speaks from its second choice on.
-        {"about modules", UiText::AboutModules,
+        {"about modules",
+         UiText::AboutModules,
          [&] {
              run(Operation::AboutModules);
              run(Operation::AboutModules);
          }},
-        {"bookmarks not saved", UiText::BookmarksNotSaved,
+        {"bookmarks not saved",
+         UiText::BookmarksNotSaved,
          [&] {
              ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("qelbmark.dat")));
              run(Operation::AddBookmark);
          },
          1},
-        {"settings not saved", UiText::SettingsNotSaved,
+        {"settings not saved",
+         UiText::SettingsNotSaved,
          [this] {
              // A folder where the file should be: no write can replace it.
              QFile::remove(settingsPath());
@@ -349,18 +369,16 @@ TEST_P(ReaderLanguage, EveryMessageSpeaksTheModulesLanguage)
 }
 
 // The Ukrainian module is 5.lng.
-INSTANTIATE_TEST_SUITE_P(Shipped, ReaderLanguage,
-                         ::testing::Values(ShippedModule{"eng.lng", Script::Latin},
-                                           ShippedModule{"de.lng", Script::Latin},
-                                           ShippedModule{"fr.lng", Script::Latin},
-                                           ShippedModule{"tl.lng", Script::Latin},
-                                           ShippedModule{"rus.lng", Script::Cyrillic},
-                                           ShippedModule{"5.lng", Script::Cyrillic}),
-                         [](const ::testing::TestParamInfo<ShippedModule>& info) {
-                             const std::string file = info.param.file;
-                             const std::string name = file.substr(0, file.find('.'));
-                             return name == "5" ? std::string("ukrainian") : name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, ReaderLanguage,
+    ::testing::Values(ShippedModule{"eng.lng", Script::Latin}, ShippedModule{"de.lng", Script::Latin},
+                      ShippedModule{"fr.lng", Script::Latin}, ShippedModule{"tl.lng", Script::Latin},
+                      ShippedModule{"rus.lng", Script::Cyrillic}, ShippedModule{"5.lng", Script::Cyrillic}),
+    [](const ::testing::TestParamInfo<ShippedModule>& info) {
+        const std::string file = info.param.file;
+        const std::string name = file.substr(0, file.find('.'));
+        return name == "5" ? std::string("ukrainian") : name;
+    });
 
 } // namespace
 } // namespace rubai

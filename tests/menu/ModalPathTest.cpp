@@ -42,10 +42,7 @@ void answerWhen(std::function<bool()> ready, std::function<void()> act, bool& an
     poll->start(10);
 }
 
-QMenu* openMenu()
-{
-    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
-}
+QMenu* openMenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
 
 // Picks the context menu's item for a command with the keyboard, as a reader does, opening
 // the submenu that holds it first (the language chooser is in the language submenu).
@@ -58,8 +55,9 @@ void choose(QMenu* menu, Operation command)
             return;
         }
         QMenu* submenu = item->menu();
-        if (submenu && std::any_of(submenu->actions().cbegin(), submenu->actions().cend(),
-                                   [command](const QAction* a) { return operationOf(a) == command; })) {
+        if (submenu && std::any_of(submenu->actions().cbegin(), submenu->actions().cend(), [command](const QAction* a) {
+                return operationOf(a) == command;
+            })) {
             menu->setActiveAction(item);
             QTest::keyClick(menu, Qt::Key_Right);
             choose(submenu, command);
@@ -77,10 +75,7 @@ struct ModalCase
 class ModalPathTest : public test::StartedBook, public ::testing::WithParamInterface<ModalCase>
 {
 protected:
-    void openContextMenu()
-    {
-        book->popupMenu().ShowPopupMenu(book->mapToGlobal(QPoint(200, 200)));
-    }
+    void openContextMenu() { book->popupMenu().ShowPopupMenu(book->mapToGlobal(QPoint(200, 200))); }
 };
 
 TEST_P(ModalPathTest, TheDialogRunsModallyAndIsGoneWhenClosed)
@@ -121,8 +116,7 @@ TEST_P(ModalPathTest, TheDialogRunsModallyAndIsGoneWhenClosed)
 
     // The context menu is whole afterwards: it opens again and its items still work.
     bool againAnswered = false;
-    answerWhen([] { return openMenu() != nullptr; },
-               [] { choose(openMenu(), Operation::Contents); }, againAnswered);
+    answerWhen([] { return openMenu() != nullptr; }, [] { choose(openMenu(), Operation::Contents); }, againAnswered);
     openContextMenu();
     EXPECT_TRUE(againAnswered);
     EXPECT_TRUE(shown("lstOgl"));

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "book/LeadingNumber.h"
 #include "book/PageEntry.h"
+#include "book/LeadingNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +17,10 @@ TEST(LeadingNumber, ReadsTheNumberATextBeginsWith)
         const char* text;
         double value;
     } cases[] = {
-        {"17", 17},       {"17abc", 17},     {"1 7", 17},       {" \t1\n7 ", 17},
-        {"abc", 0},       {"", 0},           {"0.4", 0.4},      {"-5", -5},
-        {"+3", 3},        {"1.5", 1.5},      {".5", 0.5},       {"2.5.1", 2.5},
-        {"&H20", 32},     {"&h1F", 31},      {"&O17", 15},      {"&o17", 15},      {"&O18", 1},      {"1e3", 1000},
-        {"1E+2x", 100},   {"2D1", 20},       {"3e", 3},         {"1,5", 1},
-        {"-", 0},         {"&Hzz", 0},       {"18.6", 18.6},    {"1.5e3", 1500},
-        {"1e999", 0},
+        {"17", 17},   {"17abc", 17}, {"1 7", 17},  {" \t1\n7 ", 17}, {"abc", 0},      {"", 0},      {"0.4", 0.4},
+        {"-5", -5},   {"+3", 3},     {"1.5", 1.5}, {".5", 0.5},      {"2.5.1", 2.5},  {"&H20", 32}, {"&h1F", 31},
+        {"&O17", 15}, {"&o17", 15},  {"&O18", 1},  {"1e3", 1000},    {"1E+2x", 100},  {"2D1", 20},  {"3e", 3},
+        {"1,5", 1},   {"-", 0},      {"&Hzz", 0},  {"18.6", 18.6},   {"1.5e3", 1500}, {"1e999", 0},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(leadingNumber(QString::fromUtf8(c.text)), c.value) << '"' << c.text << '"';
@@ -41,11 +38,27 @@ TEST(GoToEnteredPage, ShowsTheSpreadHoldingTheEnteredRubai)
         const char* entry;
         PageNumber expected;
     } cases[] = {
-        {"17", 17},   {"18", 17},   {"17abc", 17}, {"1 7", 17},  {"1", 1},      {"2", 1},
-        {"2632", 2631}, {"1.5", 1}, {"2.5", 1},    {"0.6", 1},   {"&H20", 31},  {"1e3", 999},
-        {"18.6", 19}, {"1.5e3", 1499},
+        {"17", 17},
+        {"18", 17},
+        {"17abc", 17},
+        {"1 7", 17},
+        {"1", 1},
+        {"2", 1},
+        {"2632", 2631},
+        {"1.5", 1},
+        {"2.5", 1},
+        {"0.6", 1},
+        {"&H20", 31},
+        {"1e3", 999},
+        {"18.6", 19},
+        {"1.5e3", 1499},
         // worth nothing, or out of range: the spread the prompt offered
-        {"abc", 101}, {"", 101},    {"0.4", 101},  {"-5", 101},  {"2633", 101}, {"5000", 101},
+        {"abc", 101},
+        {"", 101},
+        {"0.4", 101},
+        {"-5", 101},
+        {"2633", 101},
+        {"5000", 101},
     };
     for (const auto& c : cases)
         EXPECT_EQ(GoToEnteredPage(QString::fromUtf8(c.entry), 101), c.expected) << '"' << c.entry << '"';

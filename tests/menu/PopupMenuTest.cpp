@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "lang/LanguageModule.h"
 #include "menu/PopupMenu.h"
+#include "lang/LanguageModule.h"
 #include "menu/Sidebar.h"
 #include "support/BookFixture.h"
 #include "support/ProgramFolder.h"
@@ -77,7 +77,7 @@ TEST_F(PopupMenuTest, AModuleWithoutTheProbeKeyGivesTheWholeMenuTheDefaultTexts)
 
 TEST_F(PopupMenuTest, CommandsThatDoNothingAndTheOnesThatDo)
 {
-    popup().carryOut(std::nullopt); // closed without a choice
+    popup().carryOut(std::nullopt);                                   // closed without a choice
     popup().carryOut(operationOf(popup().MainPopup()->actions()[0])); // the strip
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(platform.modalShows, 0);
@@ -111,8 +111,12 @@ TEST_F(PopupMenuTest, BothMenusRunOneTableAndGreyWhatIsNotBuilt)
 {
     // Items of the two menus that do the same thing share one operation and one state.
     const std::pair<const char*, Operation> shared[] = {
-        {"OGL", Operation::Contents},   {"sir", Operation::SaveRange},          {"lan", Operation::LanguageChooser},
-        {"Fonts", Operation::Fonts},    {"SaveAs", Operation::SaveSpreadText},      {"MsWordApp", Operation::ExportToWord},
+        {"OGL", Operation::Contents},
+        {"sir", Operation::SaveRange},
+        {"lan", Operation::LanguageChooser},
+        {"Fonts", Operation::Fonts},
+        {"SaveAs", Operation::SaveSpreadText},
+        {"MsWordApp", Operation::ExportToWord},
         {"Xit", Operation::Exit},
     };
     const auto popupItem = [this](Operation command) -> QAction* {

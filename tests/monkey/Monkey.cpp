@@ -5,10 +5,10 @@
 // 5 s or a broken file ends the walk with the seed and its last 50 actions; MONKEY_TRACE=1
 // prints every action as it goes.
 #include "book/RubaiStore.h"
+#include "lang/AppContext.h"
 #include "monkey/ActionLog.h"
 #include "monkey/RandomPlatform.h"
 #include "monkey/Walker.h"
-#include "lang/AppContext.h"
 #include "support/ProgramFolder.h"
 #include "widgets/Tooltips.h"
 
@@ -142,7 +142,13 @@ int main(int argc, char** argv)
         return 1;
     std::printf("random walk: seed %llu, %llu actions in %.0f s, %d restarts, %d messages, %d saves, "
                 "modal loops %d deep; nothing found\nmet: %s\n",
-                seed, theLog.count(), seconds, walker.restarts(), platform.messages, platform.saves, walker.deepest(),
+                seed,
+                theLog.count(),
+                seconds,
+                walker.restarts(),
+                platform.messages,
+                platform.saves,
+                walker.deepest(),
                 walker.met().toUtf8().constData());
     return status;
 }

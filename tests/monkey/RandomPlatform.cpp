@@ -40,9 +40,15 @@ std::optional<QString> RandomPlatform::saveFileName(QWidget*, const SaveFileRequ
     ++saves;
     // Names a reader might give, and some no reader would: all inside the scratch folder.
     static const QString names[] = {
-        QStringLiteral("poems"),          QStringLiteral("poems.txt"),   QStringLiteral("Рубаи"),
-        QStringLiteral("%1%2"),           QStringLiteral("no such/x"),   QString(),
-        QStringLiteral("a\tb\x01"),       QString(200, QLatin1Char('n')), QStringLiteral(".."),
+        QStringLiteral("poems"),
+        QStringLiteral("poems.txt"),
+        QStringLiteral("Рубаи"),
+        QStringLiteral("%1%2"),
+        QStringLiteral("no such/x"),
+        QString(),
+        QStringLiteral("a\tb\x01"),
+        QString(200, QLatin1Char('n')),
+        QStringLiteral(".."),
     };
     const auto pick = std::uniform_int_distribution<std::size_t>(0, std::size(names) - 1)(m_answers);
     return m_scratch + QLatin1Char('/') + names[pick];

@@ -82,14 +82,21 @@ const std::vector<Walker::Action>& Walker::actions()
 
 Walker::Walker(AppContext& context, RandomPlatform& platform, ActionLog& log, quint64 seed, Limits limits,
                QString scratch)
-    : m_context(context), m_platform(platform), m_log(log), m_random(seed), m_limits(limits),
+    : m_context(context),
+      m_platform(platform),
+      m_log(log),
+      m_random(seed),
+      m_limits(limits),
       m_scratch(std::move(scratch))
 {
 }
 
 Walker::~Walker() = default;
 
-std::size_t Walker::draw(std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(m_random); }
+std::size_t Walker::draw(std::size_t count)
+{
+    return std::uniform_int_distribution<std::size_t>(0, count - 1)(m_random);
+}
 double Walker::fraction() { return std::uniform_real_distribution<double>(0.0, 1.0)(m_random); }
 
 void Walker::startBook()
@@ -107,12 +114,37 @@ void Walker::startBook()
         for (const QKeySequence& sequence : action->shortcuts())
             m_keys.emplace_back(sequence, action->objectName());
     const QKeySequence plain[] = {
-        Qt::Key_Left,   Qt::Key_Right, Qt::Key_Up,        Qt::Key_Down,   Qt::Key_PageUp, Qt::Key_PageDown,
-        Qt::Key_Home,   Qt::Key_End,   Qt::Key_Return,    Qt::Key_Enter,  Qt::Key_Escape, Qt::Key_Tab,
-        Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Insert, Qt::Key_F1,
-        Qt::Key_F10,    Qt::Key_A,     Qt::Key_5,         Qt::Key_Menu,   Qt::ALT | Qt::Key_F4,
-        Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Minus, Qt::CTRL | Qt::Key_0, Qt::Key_F11,
-        Qt::SHIFT | Qt::Key_Insert, Qt::SHIFT | Qt::Key_Delete, Qt::CTRL | Qt::Key_A, Qt::CTRL | Qt::Key_C,
+        Qt::Key_Left,
+        Qt::Key_Right,
+        Qt::Key_Up,
+        Qt::Key_Down,
+        Qt::Key_PageUp,
+        Qt::Key_PageDown,
+        Qt::Key_Home,
+        Qt::Key_End,
+        Qt::Key_Return,
+        Qt::Key_Enter,
+        Qt::Key_Escape,
+        Qt::Key_Tab,
+        Qt::Key_Backtab,
+        Qt::Key_Space,
+        Qt::Key_Backspace,
+        Qt::Key_Delete,
+        Qt::Key_Insert,
+        Qt::Key_F1,
+        Qt::Key_F10,
+        Qt::Key_A,
+        Qt::Key_5,
+        Qt::Key_Menu,
+        Qt::ALT | Qt::Key_F4,
+        Qt::CTRL | Qt::Key_Plus,
+        Qt::CTRL | Qt::Key_Minus,
+        Qt::CTRL | Qt::Key_0,
+        Qt::Key_F11,
+        Qt::SHIFT | Qt::Key_Insert,
+        Qt::SHIFT | Qt::Key_Delete,
+        Qt::CTRL | Qt::Key_A,
+        Qt::CTRL | Qt::Key_C,
     };
     for (const QKeySequence& sequence : plain)
         m_keys.emplace_back(sequence, sequence.toString());
@@ -215,7 +247,9 @@ void Walker::pressKey()
 {
     const auto& [sequence, name] = m_keys[draw(m_keys.size())];
     QWidget* to = target();
-    m_log.note("key %s (%s) on %s", sequence.toString().toUtf8().constData(), name.toUtf8().constData(),
+    m_log.note("key %s (%s) on %s",
+               sequence.toString().toUtf8().constData(),
+               name.toUtf8().constData(),
                nameOf(to).constData());
     if (!to)
         return;
@@ -232,8 +266,13 @@ void Walker::click()
     const Qt::MouseButton button = kind < 6 ? Qt::LeftButton : kind < 9 ? Qt::RightButton : Qt::MiddleButton;
     const bool twice = draw(8) == 0;
     QWidget* to = target();
-    m_log.note("%s%s click at %d/%d of %s", twice ? "double " : "",
-               button == Qt::LeftButton ? "left" : button == Qt::RightButton ? "right" : "middle", perMille(x), perMille(y),
+    m_log.note("%s%s click at %d/%d of %s",
+               twice ? "double " : "",
+               button == Qt::LeftButton    ? "left"
+               : button == Qt::RightButton ? "right"
+                                           : "middle",
+               perMille(x),
+               perMille(y),
                nameOf(to).constData());
     if (!to || !to->windowHandle())
         return;
@@ -255,13 +294,21 @@ void Walker::turnWheel()
     const double x = fraction();
     const double y = fraction();
     QWidget* to = target();
-    m_log.note("wheel %d%s at %d/%d of %s", delta, control ? " with Ctrl" : "", perMille(x), perMille(y),
+    m_log.note("wheel %d%s at %d/%d of %s",
+               delta,
+               control ? " with Ctrl" : "",
+               perMille(x),
+               perMille(y),
                nameOf(to).constData());
     if (!to || !to->windowHandle())
         return;
     const QSize size = to->windowHandle()->size();
     const QPointF at(x * size.width(), y * size.height());
-    QWindowSystemInterface::handleWheelEvent(to->windowHandle(), at, to->mapToGlobal(at), QPoint(), QPoint(0, delta),
+    QWindowSystemInterface::handleWheelEvent(to->windowHandle(),
+                                             at,
+                                             to->mapToGlobal(at),
+                                             QPoint(),
+                                             QPoint(0, delta),
                                              control ? Qt::ControlModifier : Qt::NoModifier);
     QWindowSystemInterface::flushWindowSystemEvents();
 }
@@ -273,7 +320,9 @@ void Walker::typeText()
     const bool printable = std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u' ' && c < u'\x7f'; });
     const bool byKeys = draw(2) == 0 && text.size() <= 20 && printable;
     QWidget* focus = QApplication::focusWidget();
-    m_log.note("type \"%s\" %s into %s", shortText(text).constData(), byKeys ? "by keys" : "pasted",
+    m_log.note("type \"%s\" %s into %s",
+               shortText(text).constData(),
+               byKeys ? "by keys" : "pasted",
                nameOf(focus).constData());
     if (!focus)
         return;
@@ -309,7 +358,8 @@ void Walker::switchLanguage()
     const bool reachable = bookReachable();
     m_log.note("language %s%s", module, reachable ? "" : " (not reachable now)");
     if (reachable)
-        switchInterfaceLanguage(m_context, target(), m_context.folders.languages + QLatin1Char('/') + QLatin1String(module));
+        switchInterfaceLanguage(
+            m_context, target(), m_context.folders.languages + QLatin1Char('/') + QLatin1String(module));
 }
 
 void Walker::closeWindow()

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "lang/AppContext.h"
 #include "monkey/ActionLog.h"
 #include "monkey/RandomPlatform.h"
-#include "lang/AppContext.h"
 
 #include <QByteArray>
 #include <QKeySequence>
@@ -38,12 +38,11 @@ class Walker final : public QObject
 public:
     struct Limits
     {
-        unsigned long long actions = 0;         // 0: no limit
-        std::chrono::milliseconds time{0};      // 0: no limit
+        unsigned long long actions = 0;    // 0: no limit
+        std::chrono::milliseconds time{0}; // 0: no limit
     };
 
-    Walker(AppContext& context, RandomPlatform& platform, ActionLog& log, quint64 seed, Limits limits,
-           QString scratch);
+    Walker(AppContext& context, RandomPlatform& platform, ActionLog& log, quint64 seed, Limits limits, QString scratch);
     ~Walker() override;
 
     void start();

@@ -71,7 +71,9 @@ void Walker::reshapeWindow()
     const int height = 1 + static_cast<int>(draw(1800));
     QWidget* to = target();
     static const char* const kinds[] = {"resized", "resized", "maximised", "minimised", "shown normal"};
-    m_log.note("window %s %s%s", nameOf(to).constData(), kinds[kind],
+    m_log.note("window %s %s%s",
+               nameOf(to).constData(),
+               kinds[kind],
                kind < 2 ? QStringLiteral(" to %1x%2").arg(width).arg(height).toUtf8().constData() : "");
     // A menu is not a window a reader resizes.
     if (!to || QApplication::activePopupWidget() == to)

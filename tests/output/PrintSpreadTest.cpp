@@ -28,8 +28,8 @@ QString run(const QString& program, const QStringList& arguments)
 std::vector<PrintedWord> wordsOf(const QString& pdf)
 {
     const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    static const QRegularExpression word(QStringLiteral(
-        R"re(<word xMin="[\d.]+" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>)re"));
+    static const QRegularExpression word(
+        QStringLiteral(R"re(<word xMin="[\d.]+" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>)re"));
     std::vector<PrintedWord> words;
     for (const QRegularExpressionMatch& m : word.globalMatch(html))
         words.push_back({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble() - m.captured(1).toDouble()});
@@ -44,8 +44,13 @@ QStringList wordsOfText(const QString& text)
 // Dark pixels of the first printed sheet at a low resolution.
 int darkPixels(const QString& pdf, const QString& image)
 {
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-gray"),
-                                     QStringLiteral("-singlefile"), pdf, image});
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"),
+         QStringLiteral("40"),
+         QStringLiteral("-gray"),
+         QStringLiteral("-singlefile"),
+         pdf,
+         image});
     QFile file(image + QStringLiteral(".pgm"));
     if (!file.open(QIODevice::ReadOnly))
         return -1;
@@ -108,16 +113,26 @@ TEST_F(PrintSpreadTest, BothTextsInOrderWithTwoSpaceLinesBetween)
 TEST_F(PrintSpreadTest, ThePageFontPrintsFivePointsLargerWithItsStyle)
 {
     // 14 pt on the page prints at 19 pt, 9 pt at 14 pt: the words grow by 19/14.
-    changeLook([](ReaderLook& l) { l.face = QStringLiteral("DejaVu Serif"); l.size = 14; });
+    changeLook([](ReaderLook& l) {
+        l.face = QStringLiteral("DejaVu Serif");
+        l.size = 14;
+    });
     printTo(pdf("19.pdf"));
     changeLook([](ReaderLook& l) { l.size = 9; });
     printTo(pdf("14.pdf"));
     EXPECT_NEAR(wordsOf(pdf("19.pdf"))[0].height / wordsOf(pdf("14.pdf"))[0].height, 19.0 / 14.0, 0.03);
 
-    changeLook([](ReaderLook& l) { l.size = 14; l.bold = true; l.italic = true; });
+    changeLook([](ReaderLook& l) {
+        l.size = 14;
+        l.bold = true;
+        l.italic = true;
+    });
     printTo(pdf("plain.pdf"));
     EXPECT_TRUE(run(QStringLiteral("pdffonts"), {pdf("plain.pdf")}).contains(QStringLiteral("DejaVuSerif-BoldItalic")));
-    changeLook([](ReaderLook& l) { l.underline = true; l.strikeOut = true; });
+    changeLook([](ReaderLook& l) {
+        l.underline = true;
+        l.strikeOut = true;
+    });
     printTo(pdf("lined.pdf"));
     // The lines under and through the words darken the sheet.
     const int plain = darkPixels(pdf("plain.pdf"), pdf("plain"));
@@ -130,14 +145,16 @@ TEST_F(PrintSpreadTest, CopiesWideLinesAndLongTextsFollowThePaper)
 {
     platform.printCopies = 3;
     printTo(pdf("copies.pdf"));
-    EXPECT_TRUE(run(QStringLiteral("pdfinfo"), {pdf("copies.pdf")}).contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))));
+    EXPECT_TRUE(run(QStringLiteral("pdfinfo"), {pdf("copies.pdf")})
+                    .contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))));
 
     // At 53 points the verse lines are wider than the paper and the spread longer than a
     // sheet: every word is still printed, over two sheets.
     platform.printCopies = 1;
     changeLook([](ReaderLook& l) { l.size = 48; });
     printTo(pdf("large.pdf"));
-    EXPECT_TRUE(run(QStringLiteral("pdfinfo"), {pdf("large.pdf")}).contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))));
+    EXPECT_TRUE(run(QStringLiteral("pdfinfo"), {pdf("large.pdf")})
+                    .contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))));
     QStringList printed;
     for (const PrintedWord& w : wordsOf(pdf("large.pdf")))
         printed << w.text;
@@ -193,7 +210,8 @@ TEST_F(PrintSpreadTest, ACancelledDialogPrintsAndShowsNothingAndABadPrinterIsRep
 
 TEST(PrintedLines, EveryCrLfStartsALine)
 {
-    EXPECT_EQ(printedLines(QStringLiteral("a\r\nb\r\n\r\n")), (QStringList{QStringLiteral("a"), QStringLiteral("b"), QString(), QString()}));
+    EXPECT_EQ(printedLines(QStringLiteral("a\r\nb\r\n\r\n")),
+              (QStringList{QStringLiteral("a"), QStringLiteral("b"), QString(), QString()}));
     EXPECT_EQ(printedLines(QStringLiteral("a\r\nb")), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
     EXPECT_EQ(printedLines(QStringLiteral("a\r\n\r\n\r")), (QStringList{QStringLiteral("a"), QString(), QString()}));
 }

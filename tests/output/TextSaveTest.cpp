@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "menu/PopupMenu.h"
 #include "output/TextSave.h"
+#include "menu/PopupMenu.h"
 #include "support/BookFixture.h"
 #include "support/RootObeysPermissions.h"
 
@@ -78,7 +78,8 @@ TEST_F(TextSaveTest, TranscriptsGetALineEndAndTheirOwnTitles)
         answer(saved("transcript"));
         EXPECT_EQ(c.save(context, book.get(), QStringLiteral("Найдено: 0")), SaveOutcome::Saved);
         EXPECT_EQ(platform.saveRequests.back().title, QString::fromUtf8(c.title));
-        EXPECT_TRUE(platform.saveRequests.back().filter.startsWith(QString::fromUtf8(c.firstFilter) + QStringLiteral(";;")));
+        EXPECT_TRUE(
+            platform.saveRequests.back().filter.startsWith(QString::fromUtf8(c.firstFilter) + QStringLiteral(";;")));
         EXPECT_EQ(test::readBytes(saved("transcript.txt")), QStringLiteral("Найдено: 0\r\n").toUtf8());
     }
 }
@@ -174,7 +175,8 @@ TEST_F(TextSaveTest, AFileThatCannotBeWrittenIsReportedAndLeavesNothing)
     QDir(workingFolder.path()).mkdir(QStringLiteral("locked"));
     QFile::setPermissions(saved("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     const auto unlock = qScopeGuard([this] {
-        QFile::setPermissions(saved("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(saved("locked"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     });
     const test::RootObeysPermissions rights;
     if (!rights.holds())

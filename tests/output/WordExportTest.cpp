@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The exported document read back from its file, and opened in a real word processor.
-#include "output/PrintSpread.h"
 #include "output/WordExport.h"
+#include "output/PrintSpread.h"
 #include "support/BookFixture.h"
 
-#include <QTest>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSet>
 #include <QStandardPaths>
+#include <QTest>
 
 namespace rubai {
 namespace {
@@ -68,7 +68,8 @@ TEST_F(WordExportTest, TheDocumentHoldsTheSpreadAt16PointsInThePageFace)
                                             QStringLiteral("\"[^>]*>\\s*<style:text-properties([^>]*)/>"));
         const QString found = properties.match(content).captured(1);
         EXPECT_TRUE(found.contains(QStringLiteral("fo:font-size=\"16pt\""))) << found.toStdString();
-        EXPECT_TRUE(found.contains(QStringLiteral("fo:font-family=\"") + face + QLatin1Char('"'))) << found.toStdString();
+        EXPECT_TRUE(found.contains(QStringLiteral("fo:font-family=\"") + face + QLatin1Char('"')))
+            << found.toStdString();
     }
 }
 
@@ -87,8 +88,9 @@ TEST_F(WordExportTest, EveryExportIsANewDocumentAndFailuresNameTheFile)
     const QString unopened = exportNow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !platform.messages.empty(); }));
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text, QStringLiteral("The document was written:\r\n") + unopened +
-                                             QStringLiteral("\r\n\r\nNo program could open it."));
+    EXPECT_EQ(platform.messages[0].text,
+              QStringLiteral("The document was written:\r\n") + unopened +
+                  QStringLiteral("\r\n\r\nNo program could open it."));
     EXPECT_TRUE(QFile::exists(unopened));
 
     // A folder that cannot be made: the file is named in the message, nothing is opened.
@@ -119,8 +121,13 @@ TEST_F(WordExportTest, AWordProcessorReadsTheText)
         GTEST_SKIP() << "LibreOffice (soffice) is not installed; scripts/install-deps installs it";
     const QString path = exportNow();
     QProcess convert;
-    convert.start(office, {QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("txt:Text (encoded):UTF8"),
-                           QStringLiteral("--outdir"), workingFolder.path(), path});
+    convert.start(office,
+                  {QStringLiteral("--headless"),
+                   QStringLiteral("--convert-to"),
+                   QStringLiteral("txt:Text (encoded):UTF8"),
+                   QStringLiteral("--outdir"),
+                   workingFolder.path(),
+                   path});
     ASSERT_TRUE(convert.waitForFinished(120000));
     QFile text(workingFolder.filePath(QFileInfo(path).completeBaseName() + QStringLiteral(".txt")));
     ASSERT_TRUE(text.open(QIODevice::ReadOnly)) << convert.readAllStandardError().constData();
@@ -135,8 +142,13 @@ TEST_F(WordExportTest, AWordProcessorReadsTheText)
 
     // The word processor sets it in the page's face, not a stand-in.
     QProcess pdf;
-    pdf.start(office, {QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                       QStringLiteral("--outdir"), workingFolder.path(), path});
+    pdf.start(office,
+              {QStringLiteral("--headless"),
+               QStringLiteral("--convert-to"),
+               QStringLiteral("pdf"),
+               QStringLiteral("--outdir"),
+               workingFolder.path(),
+               path});
     ASSERT_TRUE(pdf.waitForFinished(120000));
     QProcess fonts;
     fonts.start(QStringLiteral("pdffonts"),

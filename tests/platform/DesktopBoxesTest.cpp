@@ -3,8 +3,8 @@
 #include "book/PageEntry.h"
 #include "platform/QtPlatform.h"
 #include "platform/TitleWidth.h"
-#include "widgets/TitleStrip.h"
 #include "support/QtPrinting.h"
+#include "widgets/TitleStrip.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -22,7 +22,7 @@ struct ShownBox
 {
     QString title;
     int width = -1;
-    bool fixed = false;  // its least and greatest sizes are one
+    bool fixed = false;      // its least and greatest sizes are one
     int stripTitleRoom = -1; // the room a title strip of the program's own leaves its title
 };
 
@@ -67,20 +67,24 @@ TEST(DesktopBoxes, AreAsWideAsTheirTitlesNeed)
          QStringLiteral("Tarvil Рубаи")},
         {"message with a title of its own",
          [&] {
-             desktop.messageBox(&owner, QStringLiteral("Нет."), QStringLiteral("Ошибка интерфейса..."),
-                                MessageIcon::Exclamation);
+             desktop.messageBox(
+                 &owner, QStringLiteral("Нет."), QStringLiteral("Ошибка интерфейса..."), MessageIcon::Exclamation);
          },
          QStringLiteral("Ошибка интерфейса...")},
         {"Russian go-to prompt",
          [&] {
-             desktop.inputBox(&owner, QStringLiteral("Введите номер рубаи:"),
-                              pagePromptTitle(QStringLiteral("Перейти к рубаи (1 -"), 2633), QStringLiteral("1"));
+             desktop.inputBox(&owner,
+                              QStringLiteral("Введите номер рубаи:"),
+                              pagePromptTitle(QStringLiteral("Перейти к рубаи (1 -"), 2633),
+                              QStringLiteral("1"));
          },
          QStringLiteral("Перейти к рубаи (1 - 2632).")},
         {"German go-to prompt",
          [&] {
-             desktop.inputBox(&owner, QStringLiteral("Nummer eines Rubai eingeben:"),
-                              pagePromptTitle(QStringLiteral("Gehe zu Rubai (1 bis"), 2633), QStringLiteral("1"));
+             desktop.inputBox(&owner,
+                              QStringLiteral("Nummer eines Rubai eingeben:"),
+                              pagePromptTitle(QStringLiteral("Gehe zu Rubai (1 bis"), 2633),
+                              QStringLiteral("1"));
          },
          QStringLiteral("Gehe zu Rubai (1 bis 2632).")},
     };
@@ -103,7 +107,8 @@ TEST(DesktopBoxes, ATitleLongerThanTheScreenLeavesTheBoxOnIt)
     QtPlatform desktop(QStringLiteral("Tarvil Рубаи"));
     QWidget owner;
     const QString title = QStringLiteral("Ошибка интерфейса... ").repeated(60);
-    const ShownBox message = measure([&] { desktop.messageBox(&owner, QStringLiteral("Нет."), title, MessageIcon::None); });
+    const ShownBox message =
+        measure([&] { desktop.messageBox(&owner, QStringLiteral("Нет."), title, MessageIcon::None); });
     const ShownBox prompt = measure([&] { desktop.inputBox(&owner, QStringLiteral("?"), title, QString()); });
     const int screenWidth = owner.screen()->availableGeometry().width();
     EXPECT_GT(message.width, 0);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/ScriptedPlatform.h"
 #include "platform/Color.h"
 #include "platform/QtPlatform.h"
-#include "support/ScriptedPlatform.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -57,8 +57,7 @@ TEST(ScriptedPlatform, AnswersInOrderThenCancels)
     platform.inputAnswers = {QStringLiteral("17")};
     EXPECT_EQ(platform.inputBox(nullptr, QStringLiteral("?"), QStringLiteral("t"), QStringLiteral("1")),
               QStringLiteral("17"));
-    EXPECT_EQ(platform.inputBox(nullptr, QStringLiteral("?"), QStringLiteral("t"), QStringLiteral("1")),
-              QString());
+    EXPECT_EQ(platform.inputBox(nullptr, QStringLiteral("?"), QStringLiteral("t"), QStringLiteral("1")), QString());
     ASSERT_EQ(platform.inputs.size(), 2u);
     EXPECT_EQ(platform.inputs[0].defaultAnswer, QStringLiteral("1"));
     EXPECT_FALSE(platform.saveFileName(nullptr, {}).has_value());

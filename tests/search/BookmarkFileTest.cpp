@@ -60,7 +60,9 @@ TEST(BookmarkFile, HandEditedLinesAreReadWithoutLosingTheLinesAroundThem)
         {"an empty quoted field", "\"\"\r\n\" 7\"\r\n", items({" 7"})},
         {"blanks inside quotes stay", "\"  7\"\r\n\"7\"\r\n", items({"  7", "7"})},
         {"a very long line", "\" 5\"\r\n" + longLine + "\r\n\"" + longLine + "\"\r\n\" 7\"\r\n", items({" 5", " 7"})},
-        {"binary garbage", QByteArrayLiteral("\" 5\"\r\n\x01\x02\x00\x7f\xff\x98\r\n\x00\r\n\" 7\"\r\n"), items({" 5", " 7"})},
+        {"binary garbage",
+         QByteArrayLiteral("\" 5\"\r\n\x01\x02\x00\x7f\xff\x98\r\n\x00\r\n\" 7\"\r\n"),
+         items({" 5", " 7"})},
         {"a quote inside unquoted text", "7\"8\r\n\" 9\"\r\n", items({" 9"})},
         {"Windows-1251 text", "\"\xEC\xEE\xB8\"\r\n", items({"моё"})},
         {"a number too large for a page", "99999999999999\r\n", items({"99999999999999"})},
@@ -76,11 +78,25 @@ TEST(BookmarkFile, TheLeadingNumberOfABookmark)
         const char* bookmark;
         int number;
     } cases[] = {
-        {" 7", 7},       {" 123", 123},    {" 2632", 2632}, {"8", 8},     {"  2631", 2631},
-        {"\t9", 9},      {" 5x", 5},       {" 1.5", 1},     {" 12,5", 12}, {"", 0},
-        {" ", 0},        {" abc", 0},      {" -5", 0},      {"x7", 0},
+        {" 7", 7},
+        {" 123", 123},
+        {" 2632", 2632},
+        {"8", 8},
+        {"  2631", 2631},
+        {"\t9", 9},
+        {" 5x", 5},
+        {" 1.5", 1},
+        {" 12,5", 12},
+        {"", 0},
+        {" ", 0},
+        {" abc", 0},
+        {" -5", 0},
+        {"x7", 0},
         // Only the first six characters count.
-        {" 1234567", 12345}, {"1234567", 123456}, {"     7", 7}, {"      7", 0},
+        {" 1234567", 12345},
+        {"1234567", 123456},
+        {"     7", 7},
+        {"      7", 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(bookmarkNumber(QString::fromUtf8(c.bookmark)), c.number) << c.bookmark;
@@ -132,8 +148,7 @@ TEST_F(BookmarkFileOnDisk, AWriteThatFailsPartWayLeavesThePreviousFileWhole)
         }
         return device.write(bytes) == bytes.size();
     };
-    const std::optional<QString> failure =
-        writeBookmarkFile(path(), items({" 1", " 3", " 9"}), diskFullAfterOneLine);
+    const std::optional<QString> failure = writeBookmarkFile(path(), items({" 1", " 3", " 9"}), diskFullAfterOneLine);
     ASSERT_TRUE(failure.has_value());
     EXPECT_TRUE(failure->isEmpty()); // no system error to hand on: the window words it
     EXPECT_EQ(test::readBytes(path()), previous);

@@ -2,8 +2,8 @@
 #include "search/FindDialog.h"
 
 #include "book/RubaiStore.h"
-#include "output/TextLayouts.h"
 #include "lang/AppContext.h"
+#include "output/TextLayouts.h"
 #include "support/FakeReader.h"
 #include "support/ScriptedPlatform.h"
 #include "support/TempFiles.h"
@@ -114,8 +114,7 @@ TEST_F(FindWindow, LoadsEmptyWithItsCaptionsTipAndLayout)
     ASSERT_NE(tooltips.current(), nullptr);
     EXPECT_EQ(tooltips.current()->control(), list());
     EXPECT_EQ(tooltips.current()->tool().text,
-              QStringLiteral(
-                  "Tarvil - Рубаи\r\nВведите слово или фразу для поиска,\r\nи нажмите <Найти>..."));
+              QStringLiteral("Tarvil - Рубаи\r\nВведите слово или фразу для поиска,\r\nи нажмите <Найти>..."));
     EXPECT_EQ(tooltips.current()->tool().maxWidth, 400);
 
     const struct
@@ -123,9 +122,12 @@ TEST_F(FindWindow, LoadsEmptyWithItsCaptionsTipAndLayout)
         const char* name;
         QRect place;
     } places[] = {
-        {"txtFind", twipsRect(180, 150, 5595, 345)}, {"lstFound", twipsRect(180, 630, 5595, 1845)},
-        {"frStat", twipsRect(180, 2610, 5625, 465)}, {"lblFnd", twipsRect(75, 150, 855, 270)},
-        {"lblStat", twipsRect(1080, 180, 765, 180)}, {"chkReg", twipsRect(3435, 180, 2070, 225)},
+        {"txtFind", twipsRect(180, 150, 5595, 345)},
+        {"lstFound", twipsRect(180, 630, 5595, 1845)},
+        {"frStat", twipsRect(180, 2610, 5625, 465)},
+        {"lblFnd", twipsRect(75, 150, 855, 270)},
+        {"lblStat", twipsRect(1080, 180, 765, 180)},
+        {"chkReg", twipsRect(3435, 180, 2070, 225)},
         {"cmds", twipsRect(1883, 3120, 2145, 405)},
     };
     for (const auto& p : places)
@@ -147,8 +149,8 @@ TEST_F(FindWindow, EnterInTheQueryBoxRunsTheSearch)
 {
     ASSERT_EQ(QApplication::focusWidget(), control("txtFind"));
     for (const QChar letter : QStringLiteral("ГОНЧАР"))
-        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown,
-                            QString(letter), Qt::NoModifier);
+        QTest::sendKeyEvent(
+            QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(letter), Qt::NoModifier);
     ASSERT_EQ(control<QLineEdit>("txtFind")->text(), QStringLiteral("ГОНЧАР"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(count(), QStringLiteral("154"));
@@ -165,10 +167,14 @@ TEST_F(FindWindow, TabGoesRoundInTheDialogsOrder)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << QApplication::focusWidget()->objectName();
     }
-    EXPECT_EQ(order, QStringList({QStringLiteral("txtFind"), QStringLiteral("cmdFind"),
-                                  QStringLiteral("lstFound"), QStringLiteral("cmdCancel"),
-                                  QStringLiteral("chkReg"), QStringLiteral("cmds"),
-                                  QStringLiteral("txtFind")}));
+    EXPECT_EQ(order,
+              QStringList({QStringLiteral("txtFind"),
+                           QStringLiteral("cmdFind"),
+                           QStringLiteral("lstFound"),
+                           QStringLiteral("cmdCancel"),
+                           QStringLiteral("chkReg"),
+                           QStringLiteral("cmds"),
+                           QStringLiteral("txtFind")}));
 }
 
 TEST_F(FindWindow, DoubleClickOnAHitShowsItsSpreadAndTheDialogStaysOpen)
@@ -232,8 +238,7 @@ TEST_F(FindWindow, SavingStaysPossibleAfterASearchWithoutHits)
     QTest::mouseClick(control<QPushButton>("cmds"), Qt::LeftButton);
     ASSERT_EQ(platform.saveRequests.size(), 1u);
     EXPECT_EQ(test::readBytes(folder.filePath(QStringLiteral("hits.txt"))),
-              transcriptFileText(QStringLiteral(" Результат поиска: - xyz - Найдено совпадений: 0"))
-                  .toUtf8());
+              transcriptFileText(QStringLiteral(" Результат поиска: - xyz - Найдено совпадений: 0")).toUtf8());
 }
 
 TEST_F(FindWindow, EmptyQueryIsRefusedAndLeavesSavingAsItWas)
@@ -265,8 +270,7 @@ TEST_F(FindWindow, ASecondSearchReplacesTheFirst)
     EXPECT_TRUE(list()->model()->index(0, 0).data(RowLineRole).toString().contains(QStringLiteral("вино")));
     EXPECT_EQ(dialog->transcript().count(QStringLiteral(" Результат поиска: ")), 1);
     EXPECT_TRUE(dialog->transcript().startsWith(*store.StoreText(9)));
-    EXPECT_TRUE(dialog->transcript().endsWith(
-        QStringLiteral(" Результат поиска: - вино - Найдено совпадений: 303")));
+    EXPECT_TRUE(dialog->transcript().endsWith(QStringLiteral(" Результат поиска: - вино - Найдено совпадений: 303")));
 }
 
 TEST_F(FindWindow, CancelUnloadsAndTheNextOpeningStartsAfresh)

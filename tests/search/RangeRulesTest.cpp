@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "search/RangeRules.h"
 #include "book/RubaiStore.h"
 #include "lang/InterfaceTexts.h"
-#include "search/RangeRules.h"
 
 #include <QLocale>
 
@@ -22,10 +22,24 @@ TEST(RangeRules, FieldsReadNumbersByTheReadersLocale)
         const char* typed;
         std::optional<double> number;
     } cases[] = {
-        {"5", 5},       {" 7 ", 7},      {"2632", 2632},   {"5000", 5000}, {"-3", -3},
-        {"0", 0},       {"2,4", 2},      {"2,6", 3},       {"2,5", 2},     {"3,5", 4},
-        {"0,4", 0},     {"2.5", std::nullopt}, {"", std::nullopt}, {"   ", std::nullopt},
-        {"abc", std::nullopt}, {"5abc", std::nullopt}, {"nan", std::nullopt}, {"inf", std::nullopt},
+        {"5", 5},
+        {" 7 ", 7},
+        {"2632", 2632},
+        {"5000", 5000},
+        {"-3", -3},
+        {"0", 0},
+        {"2,4", 2},
+        {"2,6", 3},
+        {"2,5", 2},
+        {"3,5", 4},
+        {"0,4", 0},
+        {"2.5", std::nullopt},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"abc", std::nullopt},
+        {"5abc", std::nullopt},
+        {"nan", std::nullopt},
+        {"inf", std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(rangeFieldNumber(QString::fromUtf8(c.typed), QLocale::system()), c.number) << c.typed;
@@ -40,8 +54,15 @@ TEST(RangeRules, EndsAreHeldInsideTheBook)
         double number;
         int end;
     } cases[] = {
-        {1, 1}, {2631, 2631}, {2632, 2632}, {2633, 2632}, {5000, 2632}, {1e300, 2632},
-        {0, 1}, {-7, 1},      {-1e300, 1},
+        {1, 1},
+        {2631, 2631},
+        {2632, 2632},
+        {2633, 2632},
+        {5000, 2632},
+        {1e300, 2632},
+        {0, 1},
+        {-7, 1},
+        {-1e300, 1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(clampedRangeEnd(c.number), c.end) << c.number;

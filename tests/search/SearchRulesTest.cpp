@@ -43,8 +43,8 @@ protected:
             pattern += !matchCase && QStringLiteral("еёЕЁ").contains(letter)
                            ? QStringLiteral("[еёЕЁ]")
                            : QRegularExpression::escape(QString(letter));
-        const QRegularExpression wanted(pattern, matchCase ? QRegularExpression::NoPatternOption
-                                                           : QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpression wanted(
+            pattern, matchCase ? QRegularExpression::NoPatternOption : QRegularExpression::CaseInsensitiveOption);
         std::vector<int> found;
         for (int rubai = 1; rubai <= kRubaiCount; ++rubai)
             if (wanted.match(text(rubai)).hasMatch())
@@ -73,7 +73,8 @@ TEST_F(BookSearchTest, OneBlankFindsEveryRubaiAndTranscribesThemAllInOrder)
 
 TEST(HitRow, ShowsTheFirstLineThatHoldsTheMatchAndWhereItStands)
 {
-    const QString text = QStringLiteral("Постой, гончар, постой!\r\nЗачем ты мнёшь её рукой?\r\nВедь эта глина\r\n\r\n");
+    const QString text =
+        QStringLiteral("Постой, гончар, постой!\r\nЗачем ты мнёшь её рукой?\r\nВедь эта глина\r\n\r\n");
     const struct
     {
         const char* query;
@@ -82,7 +83,7 @@ TEST(HitRow, ShowsTheFirstLineThatHoldsTheMatchAndWhereItStands)
         qsizetype at; // -1: nothing marked
     } cases[] = {
         {"гончар", false, "Постой, гончар, постой!", 8},
-        {"ПОСТОЙ", false, "Постой, гончар, постой!", 0},  // the first match in the line
+        {"ПОСТОЙ", false, "Постой, гончар, постой!", 0}, // the first match in the line
         {"постой", true, "Постой, гончар, постой!", 16}, // with match case, the same case only
         {"мнешь ЕЁ", false, "Зачем ты мнёшь её рукой?", 9},
         {"глина", false, "Ведь эта глина", 9},
@@ -105,7 +106,7 @@ TEST_F(BookSearchTest, CaseAndTheLetterYo)
     {
         const char* query;
         bool matchCase;
-        int hits; // -1: whatever the independent scan finds
+        int hits;  // -1: whatever the independent scan finds
         int holds; // a rubai that must be among the hits, or 0
         int lacks; // a rubai that must not be, or 0
     } cases[] = {
@@ -164,14 +165,16 @@ TEST_F(BookSearchTest, FindsWhatAPlainSubstringTestFindsWhateverTheQueryLooksLik
 {
     // The search looks for a query by its rarest letter first; these queries put that letter
     // at every place in the query, and the query at the start, middle and end of the texts.
-    QStringList queries{QStringLiteral("о о"),      QStringLiteral("  "),
-                        QStringLiteral("и, "),      QStringLiteral(".\r\n\r\n"),
-                        QStringLiteral("\r\n\r\n"), QStringLiteral("ь\r")};
+    QStringList queries{QStringLiteral("о о"),
+                        QStringLiteral("  "),
+                        QStringLiteral("и, "),
+                        QStringLiteral(".\r\n\r\n"),
+                        QStringLiteral("\r\n\r\n"),
+                        QStringLiteral("ь\r")};
     for (int rubai = 1; rubai <= 12; ++rubai) {
         const QString whole = text(rubai);
-        queries << whole.left(1) << whole.left(2) << whole.left(7) << whole.mid(20, 9)
-                << whole.chopped(2).right(6) << whole.chopped(3).right(2)
-                << whole.mid(whole.indexOf(u'\r') - 4, 9) << whole;
+        queries << whole.left(1) << whole.left(2) << whole.left(7) << whole.mid(20, 9) << whole.chopped(2).right(6)
+                << whole.chopped(3).right(2) << whole.mid(whole.indexOf(u'\r') - 4, 9) << whole;
         for (const QString& word : whole.split(QLatin1Char(' ')))
             queries << word;
     }
@@ -198,8 +201,7 @@ TEST_F(BookSearchTest, NoHitLeavesTheSummaryAlone)
     const SearchOutcome outcome = search.find(QStringLiteral("xyz"), false, kSummary);
     EXPECT_EQ(outcome.hitCount, 0);
     EXPECT_TRUE(outcome.rows.empty());
-    EXPECT_EQ(outcome.transcript,
-              QStringLiteral(" Результат поиска: - xyz - Найдено совпадений: 0"));
+    EXPECT_EQ(outcome.transcript, QStringLiteral(" Результат поиска: - xyz - Найдено совпадений: 0"));
 }
 
 TEST_F(BookSearchTest, EmptyQueryFindsNothingAndLeavesNoTranscript)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "search/TranslatorSections.h"
 #include "book/RubaiStore.h"
 #include "book/TranslatorTable.h"
-#include "search/TranslatorSections.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,14 @@ TEST(TranslatorSections, LinesShowTheRangeADashAndTheName)
         int line;
         const char* text;
     } cases[] = {
-        {1, "1-2 -N"},        {8, "90-585 -N"},   {19, "682 -N"},        {28, "841 -N"},
-        {31, "1308 -N"},      {35, "1347-1348 -N"}, {36, "1349- N"},     {37, "1350-1364 -N"},
+        {1, "1-2 -N"},
+        {8, "90-585 -N"},
+        {19, "682 -N"},
+        {28, "841 -N"},
+        {31, "1308 -N"},
+        {35, "1347-1348 -N"},
+        {36, "1349- N"},
+        {37, "1350-1364 -N"},
         {47, "2081-2632 -N"},
     };
     for (const auto& c : cases)
@@ -58,8 +64,16 @@ TEST(TranslatorSections, AChosenLineGivesTheSpreadWhereItsSectionBegins)
         int line;
         std::optional<PageNumber> start;
     } cases[] = {
-        {1, 1},     {8, 89},     {28, 841},  {29, 841},       {36, 1349},
-        {37, 1349}, {47, 2081},  {0, std::nullopt}, {48, std::nullopt}, {-1, std::nullopt},
+        {1, 1},
+        {8, 89},
+        {28, 841},
+        {29, 841},
+        {36, 1349},
+        {37, 1349},
+        {47, 2081},
+        {0, std::nullopt},
+        {48, std::nullopt},
+        {-1, std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(translatorStart(c.line), c.start) << c.line;

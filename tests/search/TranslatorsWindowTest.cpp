@@ -67,8 +67,9 @@ TEST_F(TranslatorsWindow, BuiltAtItsFirstShowingModalWithNothingChosen)
             tip = window;
     ASSERT_NE(tip, nullptr);
     EXPECT_TRUE(tip->isBalloon());
-    EXPECT_EQ(tip->tool().text,
-              QStringLiteral("Tarvil - Рубаи\r\nChoose a translator,\r\nand click the line with the left mouse button..."));
+    EXPECT_EQ(
+        tip->tool().text,
+        QStringLiteral("Tarvil - Рубаи\r\nChoose a translator,\r\nand click the line with the left mouse button..."));
     EXPECT_EQ(tip->tool().background, QColor(0, 0, 0x80));
     EXPECT_EQ(tip->tool().foreground, QColor(Qt::white));
     EXPECT_EQ(tip->tool().maxWidth, 400);
@@ -85,8 +86,13 @@ TEST_F(TranslatorsWindow, ChoosingALineShowsTheSpreadWhereItsTranslatorBegins)
         int line;
         const char* spread;
     } cases[] = {
-        {8, " 89/ 90"},       {28, " 841/ 842"},    {29, " 841/ 842"}, {36, " 1349/ 1350"},
-        {37, " 1349/ 1350"},  {1, " 1/ 2"},        {47, " 2081/ 2082"},
+        {8, " 89/ 90"},
+        {28, " 841/ 842"},
+        {29, " 841/ 842"},
+        {36, " 1349/ 1350"},
+        {37, " 1349/ 1350"},
+        {1, " 1/ 2"},
+        {47, " 2081/ 2082"},
     };
     for (const auto& c : cases) {
         book->showSpreadHolding(501);

@@ -39,15 +39,15 @@ TEST_F(SettingsAtStart, TheStartSavesTheLookAsTheFontDialogsLoadStepWould)
     const struct
     {
         const char* file;
-        bool startWrites;   // the start changes the file
-        bool dialogAgrees;  // the dialog's load step then leaves it as it is
+        bool startWrites;  // the start changes the file
+        bool dialogAgrees; // the dialog's load step then leaves it as it is
     } cases[] = {
-        {"", true, true},                                                              // a first start
+        {"", true, true},                                                             // a first start
         {"[general]\r\nFontSize=16\r\n[FontColor]\r\nForeColor=255\r\n", true, true}, // a listed size
-        {"[general]\r\nFontSize=15\r\n", true, true},                                  // not listed: none
-        {"[general]\r\nFontSize=13,6\r\n", true, true},                                // listed once rounded
-        {"[General]\r\nFont=DejaVu Serif\r\nFontSize=16\r\n", false, true},             // another face
-        {"[general]\r\nFontSize=abc\r\n", false, false},                               // no pass at start
+        {"[general]\r\nFontSize=15\r\n", true, true},                                 // not listed: none
+        {"[general]\r\nFontSize=13,6\r\n", true, true},                               // listed once rounded
+        {"[General]\r\nFont=DejaVu Serif\r\nFontSize=16\r\n", false, true},           // another face
+        {"[general]\r\nFontSize=abc\r\n", false, false},                              // no pass at start
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -94,8 +94,9 @@ TEST(LookSavedAtLoad, FollowsTheBoxesOfTheFontDialog)
 
 TEST_F(SettingsAtStart, SavedLookIsAppliedWhateverTheSectionCase)
 {
-    test::writeBytes(settingsPath(), "[GENERAL]\r\nFont=DejaVu Serif\r\nFontSize=16\r\n"
-                                     "[fontcolor]\r\nForeColor=255\r\n");
+    test::writeBytes(settingsPath(),
+                     "[GENERAL]\r\nFont=DejaVu Serif\r\nFontSize=16\r\n"
+                     "[fontcolor]\r\nForeColor=255\r\n");
     startBook();
     EXPECT_EQ(paneFont("TxtLeft").family(), QStringLiteral("DejaVu Serif"));
     EXPECT_EQ(paneFont("rp").family(), QStringLiteral("DejaVu Serif"));
@@ -110,8 +111,9 @@ TEST_F(SettingsAtStart, ASizeThePagesCannotShowStopsTheLookAndTheLanguage)
     for (const char* size : {"abc", "nan", "inf", "-inf", "1e30", "100000", "49", "0", "-5"}) {
         SCOPED_TRACE(size);
         book.reset();
-        test::writeBytes(settingsPath(), "[general]\r\nFont=PresentScript\r\nFontSize=" + QByteArray(size) +
-                                             "\r\n[FontColor]\r\nForeColor=255\r\n");
+        test::writeBytes(settingsPath(),
+                         "[general]\r\nFont=PresentScript\r\nFontSize=" + QByteArray(size) +
+                             "\r\n[FontColor]\r\nForeColor=255\r\n");
         startBook();
         EXPECT_TRUE(book->isVisible());
         EXPECT_EQ(paneFont("TxtLeft").family(), QStringLiteral("PresentScript"));
@@ -148,9 +150,12 @@ TEST_F(SettingsAtStart, EveryStartSavesTheLookWhileTheSavedFaceIsTheDefaultOne)
         QByteArray before;
         QByteArray after;
     } cases[] = {
-        {"default face: the colour is added", "[general]\r\nFont=PresentScript\r\nFontSize=16\r\n",
+        {"default face: the colour is added",
+         "[general]\r\nFont=PresentScript\r\nFontSize=16\r\n",
          "[general]\r\nFont=PresentScript\r\nFontSize=16\r\n[FontColor]\r\nForeColor=0\r\n"},
-        {"another face: nothing is written", "[general]\r\nFont=DejaVu Serif\r\n", "[general]\r\nFont=DejaVu Serif\r\n"},
+        {"another face: nothing is written",
+         "[general]\r\nFont=DejaVu Serif\r\n",
+         "[general]\r\nFont=DejaVu Serif\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -214,13 +219,19 @@ TEST_F(FontDialogTest, TheFaceListNamesEachFamilyOnce)
 
 TEST(FontFamilies, FoundryTagsGoAndEachFamilyIsListedOnce)
 {
-    const QStringList listed{QStringLiteral("Z003 [urw]"), QStringLiteral("C059 [UKWN]"),
-                             QStringLiteral("c059"),       QStringLiteral("C059 [urw]"),
-                             QStringLiteral("Z003 [UKWN]"), QStringLiteral("Old [Style] Face"),
+    const QStringList listed{QStringLiteral("Z003 [urw]"),
+                             QStringLiteral("C059 [UKWN]"),
+                             QStringLiteral("c059"),
+                             QStringLiteral("C059 [urw]"),
+                             QStringLiteral("Z003 [UKWN]"),
+                             QStringLiteral("Old [Style] Face"),
                              QStringLiteral("[Bracketed]")};
     EXPECT_EQ(distinctFamilies(listed),
-              (QStringList{QStringLiteral("[Bracketed]"), QStringLiteral("C059"), QStringLiteral("c059"),
-                           QStringLiteral("Old [Style] Face"), QStringLiteral("Z003")}));
+              (QStringList{QStringLiteral("[Bracketed]"),
+                           QStringLiteral("C059"),
+                           QStringLiteral("c059"),
+                           QStringLiteral("Old [Style] Face"),
+                           QStringLiteral("Z003")}));
 }
 
 TEST_F(FontDialogTest, ApplyStylesThePagesAndSavesFaceSizeAndColour)

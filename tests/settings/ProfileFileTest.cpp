@@ -40,14 +40,19 @@ TEST_F(ProfileFileTest, ReadsByTheProfileRules)
     const ReadCase cases[] = {
         {"plain", "[general]\r\nFont=Arial\r\n", "general", "Font", QStringLiteral("Arial")},
         {"names ignore case", "[GENERAL]\r\nfont=Arial\r\n", "General", "FONT", QStringLiteral("Arial")},
-        {"blanks around names and values", "  [ general ]  \r\n  Font  =  Times New Roman  \r\n",
-         "general", "Font", QStringLiteral("Times New Roman")},
-        {"quotes come off a quoted value", "[g]\r\nFont=\"  Arial  \"\r\n", "g", "Font",
-         QStringLiteral("  Arial  ")},
+        {"blanks around names and values",
+         "  [ general ]  \r\n  Font  =  Times New Roman  \r\n",
+         "general",
+         "Font",
+         QStringLiteral("Times New Roman")},
+        {"quotes come off a quoted value", "[g]\r\nFont=\"  Arial  \"\r\n", "g", "Font", QStringLiteral("  Arial  ")},
         {"single quotes too", "[g]\r\nFont='Arial'\r\n", "g", "Font", QStringLiteral("Arial")},
         {"an unmatched quote stays", "[g]\r\nFont=\"Arial\r\n", "g", "Font", QStringLiteral("\"Arial")},
         {"first section wins", "[g]\nFont=A\n[G]\nFont=B\nSize=9\n", "g", "Font", QStringLiteral("A")},
-        {"a later duplicate section is not searched", "[g]\nFont=A\n[G]\nSize=9\n", "g", "Size",
+        {"a later duplicate section is not searched",
+         "[g]\nFont=A\n[G]\nSize=9\n",
+         "g",
+         "Size",
          QStringLiteral("default")},
         {"first key wins", "[g]\nFont=A\nfont=B\n", "g", "Font", QStringLiteral("A")},
         {"empty value is not the default", "[g]\nFont=\n", "g", "Font", QString()},
@@ -57,18 +62,29 @@ TEST_F(ProfileFileTest, ReadsByTheProfileRules)
         {"missing section", "[h]\nFont=A\n", "g", "Font", QStringLiteral("default")},
         {"missing file", QByteArray(), "g", "Font", QStringLiteral("default")},
         {"no line end at the end", "[g]\r\nFont=Arial", "g", "Font", QStringLiteral("Arial")},
-        {"Windows-1251 bytes", "[Language1]\r\nL1=\xCA\xED\xE8\xE3\xE0 \xB8\r\n", "Language1", "L1",
+        {"Windows-1251 bytes",
+         "[Language1]\r\nL1=\xCA\xED\xE8\xE3\xE0 \xB8\r\n",
+         "Language1",
+         "L1",
          QStringLiteral("Книга ё")},
         {"UTF-8 bytes", "[Language1]\r\nL1=Книга ё\r\n", "language1", "l1", QStringLiteral("Книга ё")},
-        {"byte-order mark before the first section", "\xEF\xBB\xBF[g]\r\nFont=A\r\n", "g", "Font",
+        {"byte-order mark before the first section", "\xEF\xBB\xBF[g]\r\nFont=A\r\n", "g", "Font", QStringLiteral("A")},
+        {"settings values are cut to 254", "[g]\nKey=" + longValue.toUtf8() + "\n", "g", "Key", longValue.left(254)},
+        {"module texts are cut to 1023",
+         "[g]\nKey=" + QByteArray(1500, 'y') + "\n",
+         "g",
+         "Key",
+         QString(1023, QLatin1Char('y')),
+         1024},
+        {"names in Windows-1251 match without regard to case",
+         "[\xDF\xE7\xFB\xEA]\r\n\xCA\xEB\xFE\xF7=A\r\n",
+         "язык",
+         "КЛЮЧ",
          QStringLiteral("A")},
-        {"settings values are cut to 254", "[g]\nKey=" + longValue.toUtf8() + "\n", "g", "Key",
-         longValue.left(254)},
-        {"module texts are cut to 1023", "[g]\nKey=" + QByteArray(1500, 'y') + "\n", "g", "Key",
-         QString(1023, QLatin1Char('y')), 1024},
-        {"names in Windows-1251 match without regard to case", "[\xDF\xE7\xFB\xEA]\r\n\xCA\xEB\xFE\xF7=A\r\n",
-         "язык", "КЛЮЧ", QStringLiteral("A")},
-        {"a line with no name before its equals sign is no key", "[g]\n  =x\nFont=A\n", "g", "Font",
+        {"a line with no name before its equals sign is no key",
+         "[g]\n  =x\nFont=A\n",
+         "g",
+         "Font",
          QStringLiteral("A")},
         {"a section header without its bracket", "[g\nFont=A\n", "g", "Font", QStringLiteral("A")},
         {"a lone CR ends a line, as on old machines", "[g]\rFont=A\r", "g", "Font", QStringLiteral("A")},
@@ -81,8 +97,7 @@ TEST_F(ProfileFileTest, ReadsByTheProfileRules)
         if (!c.file.isEmpty())
             writeBytes(path(), c.file);
         const QString section = QString::fromUtf8(c.section), key = QString::fromUtf8(c.key);
-        EXPECT_EQ(ProfileFile(path()).read(section, key, QStringLiteral("default"), c.buffer), c.expected)
-            << c.name;
+        EXPECT_EQ(ProfileFile(path()).read(section, key, QStringLiteral("default"), c.buffer), c.expected) << c.name;
         EXPECT_EQ(ProfileSnapshot(path()).read(section, key, QStringLiteral("default"), c.buffer), c.expected)
             << c.name << " (snapshot)";
     }
@@ -93,9 +108,8 @@ TEST_F(ProfileFileTest, ASnapshotReadsManyKeysOfASectionInOnePass)
     writeBytes(path(), "[g]\r\nA=1\r\nb=2\r\nB=3\r\n[h]\r\nC=4\r\n[G]\r\nD=5\r\n");
     const ProfileSnapshot snapshot(path());
     writeBytes(path(), "[g]\r\nA=changed\r\n"); // read once: later changes are not seen
-    const QHash<QString, QString> found =
-        snapshot.read(QStringLiteral("G"), {QStringLiteral("a"), QStringLiteral("B"), QStringLiteral("C"),
-                                            QStringLiteral("D")}, 255);
+    const QHash<QString, QString> found = snapshot.read(
+        QStringLiteral("G"), {QStringLiteral("a"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")}, 255);
     const QHash<QString, QString> expected{{QStringLiteral("a"), QStringLiteral("1")},
                                            {QStringLiteral("B"), QStringLiteral("2")}};
     EXPECT_EQ(found, expected); // C is another section's, D a later duplicate section's
@@ -129,30 +143,50 @@ struct WriteCase
 TEST_F(ProfileFileTest, WritesChangeOnlyWhatTheyMust)
 {
     const WriteCase cases[] = {
-        {"creates a missing file", QByteArray(), "General", "Font", "Arial",
-         "[General]\r\nFont=Arial\r\n"},
+        {"creates a missing file", QByteArray(), "General", "Font", "Arial", "[General]\r\nFont=Arial\r\n"},
         {"replaces a value in place and keeps everything else",
          "; my notes\r\n[Interface]\nlanguage=/x/rus.lng\r\n[general]\r\n  font = Old  \r\nOther=1\r\n",
-         "General", "Font", "New",
+         "General",
+         "Font",
+         "New",
          "; my notes\r\n[Interface]\nlanguage=/x/rus.lng\r\n[general]\r\n  font =New\r\nOther=1\r\n"},
         {"adds a key after the section's last entry",
-         "[General]\r\nFont=A\r\n\r\n[FontColor]\r\nForeColor=0\r\n", "general", "FontSize", "14",
+         "[General]\r\nFont=A\r\n\r\n[FontColor]\r\nForeColor=0\r\n",
+         "general",
+         "FontSize",
+         "14",
          "[General]\r\nFont=A\r\nFontSize=14\r\n\r\n[FontColor]\r\nForeColor=0\r\n"},
-        {"adds a missing section at the end", "[General]\r\nFont=A", "Interface", "language", "/p/eng.lng",
+        {"adds a missing section at the end",
+         "[General]\r\nFont=A",
+         "Interface",
+         "language",
+         "/p/eng.lng",
          "[General]\r\nFont=A\r\n[Interface]\r\nlanguage=/p/eng.lng\r\n"},
-        {"writes into the first of two sections", "[g]\r\nA=1\r\n[G]\r\nB=2\r\n", "G", "B", "3",
+        {"writes into the first of two sections",
+         "[g]\r\nA=1\r\n[G]\r\nB=2\r\n",
+         "G",
+         "B",
+         "3",
          "[g]\r\nA=1\r\nB=3\r\n[G]\r\nB=2\r\n"},
         {"changes the first of two equal keys, the one reads find",
-         "[General]\r\nFont=A\r\nfont=B\r\n", "General", "Font", "C", "[General]\r\nFont=C\r\nfont=B\r\n"},
-        {"leaves Windows-1251 lines as they are", "[general]\r\nlang=\xD0\xF3\xF1\xF1\xEA\xE8\xE9\r\n",
-         "general", "Authors", "Команда", "[general]\r\nlang=\xD0\xF3\xF1\xF1\xEA\xE8\xE9\r\nAuthors=Команда\r\n"},
+         "[General]\r\nFont=A\r\nfont=B\r\n",
+         "General",
+         "Font",
+         "C",
+         "[General]\r\nFont=C\r\nfont=B\r\n"},
+        {"leaves Windows-1251 lines as they are",
+         "[general]\r\nlang=\xD0\xF3\xF1\xF1\xEA\xE8\xE9\r\n",
+         "general",
+         "Authors",
+         "Команда",
+         "[general]\r\nlang=\xD0\xF3\xF1\xF1\xEA\xE8\xE9\r\nAuthors=Команда\r\n"},
     };
     for (const WriteCase& c : cases) {
         QFile::remove(path());
         if (!c.before.isEmpty())
             writeBytes(path(), c.before);
-        EXPECT_TRUE(ProfileFile(path()).write(QLatin1String(c.section), QLatin1String(c.key),
-                                              QString::fromUtf8(c.value)))
+        EXPECT_TRUE(
+            ProfileFile(path()).write(QLatin1String(c.section), QLatin1String(c.key), QString::fromUtf8(c.value)))
             << c.name;
         EXPECT_EQ(readBytes(path()), c.after) << c.name;
         EXPECT_EQ(ProfileFile(path()).read(QLatin1String(c.section), QLatin1String(c.key), {}, 255),
@@ -187,8 +221,13 @@ TEST(SettingsFile, ColoursAndSizesAsTheFileHoldsThem)
         const char* text;
         std::optional<quint32> colour;
     } colours[] = {
-        {"0", 0u}, {"255", 255u}, {"16777215", 0xFFFFFFu}, // white is a colour
-        {"16777216", std::nullopt}, {"-1", std::nullopt}, {"abc", std::nullopt}, {"", std::nullopt},
+        {"0", 0u},
+        {"255", 255u},
+        {"16777215", 0xFFFFFFu}, // white is a colour
+        {"16777216", std::nullopt},
+        {"-1", std::nullopt},
+        {"abc", std::nullopt},
+        {"", std::nullopt},
     };
     for (const auto& c : colours)
         EXPECT_EQ(settingsColor(QLatin1String(c.text)), c.colour) << c.text;
@@ -214,9 +253,9 @@ TEST(SettingsFile, TheSavedLookIsTakenInOrderUpToAValueThePagesRefuse)
         bool complete;
     } cases[] = {
         {"DejaVu Serif", "16", "255", look("DejaVu Serif", 16, 14, 255), true},
-        {"", "14", "0", look("", 14, 12, 0), true},                         // an empty face is taken as it is
+        {"", "14", "0", look("", 14, 12, 0), true},                                // an empty face is taken as it is
         {"DejaVu Serif", "abc", "255", look("DejaVu Serif", 14.25, 12, 0), false}, // the face stays
-        {"DejaVu Serif", "2", "255", look("DejaVu Serif", 2, 12, 0), false},  // no size left for the names
+        {"DejaVu Serif", "2", "255", look("DejaVu Serif", 2, 12, 0), false},       // no size left for the names
         {"DejaVu Serif", "16", "-1", look("DejaVu Serif", 16, 14, 0), false},
     };
     for (const auto& c : cases) {
@@ -240,8 +279,7 @@ TEST_F(ProfileFileTest, WrittenTextReadsBackNextToOldEncodedLines)
     const ProfileFile file(path());
     file.write(QStringLiteral("general"), QStringLiteral("Authors"), QStringLiteral("Тарас Ёлкин"));
     EXPECT_EQ(file.read(QStringLiteral("general"), QStringLiteral("lang"), {}, 255), QStringLiteral("Русский"));
-    EXPECT_EQ(file.read(QStringLiteral("general"), QStringLiteral("Authors"), {}, 255),
-              QStringLiteral("Тарас Ёлкин"));
+    EXPECT_EQ(file.read(QStringLiteral("general"), QStringLiteral("Authors"), {}, 255), QStringLiteral("Тарас Ёлкин"));
 }
 
 TEST_F(ProfileFileTest, WriteToAnUnwritableFolderReportsFailure)
@@ -284,7 +322,8 @@ TEST(SettingsFile, FontSaveOnAFreshFolderLaysOutTheFileInWriteOrder)
     settings.writeLanguage(folder.path() + QStringLiteral("/language/rus.lng"));
     EXPECT_EQ(readBytes(settings.path()),
               "[FontColor]\r\nForeColor=255\r\n[General]\r\nFont=DejaVu Serif\r\nFontSize=16\r\n"
-              "[Interface]\r\nlanguage=" + folder.path().toUtf8() + "/language/rus.lng\r\n");
+              "[Interface]\r\nlanguage=" +
+                  folder.path().toUtf8() + "/language/rus.lng\r\n");
     EXPECT_EQ(settings.readFont(), QStringLiteral("DejaVu Serif")); // read as "general"
 }
 

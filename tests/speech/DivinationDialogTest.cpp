@@ -5,8 +5,8 @@
 
 #include "lang/InterfaceTexts.h"
 #include "lang/LanguageModule.h"
-#include "profile/ProfileFile.h"
 #include "menu/CommandTable.h"
+#include "profile/ProfileFile.h"
 #include "speech/SoundCheck.h"
 #include "speech/SpeechEngine.h"
 #include "speech/SpeechService.h"
@@ -42,16 +42,13 @@ protected:
         DivinationDialog* shown = dialog();
         EXPECT_TRUE(shown && shown->isVisible());
         if (shown)
-            QObject::connect(
-                shown->findChild<SpeechService*>(QStringLiteral("DirectSS")),
-                &SpeechService::readingFinished, shown,
-                [this](const ReadingOutcome& outcome) { outcomes.push_back(outcome); });
+            QObject::connect(shown->findChild<SpeechService*>(QStringLiteral("DirectSS")),
+                             &SpeechService::readingFinished,
+                             shown,
+                             [this](const ReadingOutcome& outcome) { outcomes.push_back(outcome); });
         return shown;
     }
-    template <typename T> T* part(const char* name) const
-    {
-        return dialogControl<T>("Dialog1", name);
-    }
+    template <typename T> T* part(const char* name) const { return dialogControl<T>("Dialog1", name); }
     QString shownText() const { return part<QLabel>("Label1")->text(); }
     QString fileName() const { return part<QLineEdit>("txtFileName")->text(); }
 
@@ -118,19 +115,15 @@ TEST_F(DivinationTest, ShownItListsTheEnginesRussianFirstAndTheBarsTakeTheirRang
     // espeak-ng's ranges, the bars at its ordinary voice.
     auto* pitch = part<QScrollBar>("hscPitch");
     auto* speed = part<QScrollBar>("hscSpeed");
-    EXPECT_EQ(std::tuple(pitch->minimum(), pitch->maximum(), pitch->value()),
-              std::tuple(0, 100, 50));
-    EXPECT_EQ(std::tuple(speed->minimum(), speed->maximum(), speed->value()),
-              std::tuple(80, 450, 175));
+    EXPECT_EQ(std::tuple(pitch->minimum(), pitch->maximum(), pitch->value()), std::tuple(0, 100, 50));
+    EXPECT_EQ(std::tuple(speed->minimum(), speed->maximum(), speed->value()), std::tuple(80, 450, 175));
 
     // Another engine: the same ranges, and positions inside them stay.
     pitch->setValue(30);
     speed->setValue(300);
     engines->setCurrentIndex(5);
-    EXPECT_EQ(std::tuple(pitch->minimum(), pitch->maximum(), pitch->value()),
-              std::tuple(0, 100, 30));
-    EXPECT_EQ(std::tuple(speed->minimum(), speed->maximum(), speed->value()),
-              std::tuple(80, 450, 300));
+    EXPECT_EQ(std::tuple(pitch->minimum(), pitch->maximum(), pitch->value()), std::tuple(0, 100, 30));
+    EXPECT_EQ(std::tuple(speed->minimum(), speed->maximum(), speed->value()), std::tuple(80, 450, 300));
 }
 
 TEST_F(DivinationTest, TheDrawMovesTheBooksPlaceWithoutRedrawingAndNextGoesOnFromThere)
@@ -193,8 +186,9 @@ TEST_F(DivinationTest, ANameWithSpacesAroundItRecordsToTheTrimmedName)
     EXPECT_EQ(outcome.reading.text, *store.StoreText(17));
     // The reader typed a bare name: they are told which folder it went to.
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text, QStringLiteral("Recorded to the file:\r\n") +
-                                             QDir::toNativeSeparators(workingFolder.filePath(QStringLiteral("17.wav"))));
+    EXPECT_EQ(platform.messages[0].text,
+              QStringLiteral("Recorded to the file:\r\n") +
+                  QDir::toNativeSeparators(workingFolder.filePath(QStringLiteral("17.wav"))));
     EXPECT_EQ(platform.messages[0].icon, MessageIcon::Information);
 }
 
@@ -343,9 +337,8 @@ TEST_F(DivinationTest, ARecordingThatCannotBeWrittenIsReported)
     record(QStringLiteral("no-such-folder/17.wav"));
     EXPECT_EQ(read().end, End::NotWritten);
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_TRUE(platform.messages[0].text.startsWith(
-        QStringLiteral("Could not write the file\r\n") +
-        workingFolder.filePath(QStringLiteral("no-such-folder/17.wav"))))
+    EXPECT_TRUE(platform.messages[0].text.startsWith(QStringLiteral("Could not write the file\r\n") +
+                                                     workingFolder.filePath(QStringLiteral("no-such-folder/17.wav"))))
         << qPrintable(platform.messages[0].text);
     EXPECT_EQ(platform.messages[0].icon, MessageIcon::Exclamation);
     EXPECT_TRUE(filesMade().isEmpty());
@@ -402,8 +395,8 @@ TEST_F(DivinationTest, TheBarsShowTheirValuesAndATroughClickMovesATenth)
         EXPECT_EQ(bar->toolTip(), QString::number(c.start));
         EXPECT_EQ(bar->pageStep(), c.pageStep);
         // Near the right end, past the handle.
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
-                          QPoint(bar->width() - bar->height() - 4, bar->height() / 2));
+        QTest::mouseClick(
+            bar, Qt::LeftButton, Qt::NoModifier, QPoint(bar->width() - bar->height() - 4, bar->height() / 2));
         EXPECT_EQ(bar->value(), c.start + c.pageStep);
         EXPECT_EQ(bar->toolTip(), QString::number(c.start + c.pageStep));
     }
@@ -437,14 +430,13 @@ TEST_F(DivinationTest, ClosingTheWindowMidRecordingKeepsTheEarlierFile)
     record(QStringLiteral("17.wav"));
     std::optional<ReadingOutcome> ended;
     const QObject listening;
-    QObject::connect(&SpeechEngine::shared(), &SpeechEngine::finished, &listening,
-                     [&](quint64, const ReadingOutcome& outcome) {
-                         if (outcome.reading.file == path)
-                             ended = outcome;
-                     });
+    QObject::connect(
+        &SpeechEngine::shared(), &SpeechEngine::finished, &listening, [&](quint64, const ReadingOutcome& outcome) {
+            if (outcome.reading.file == path)
+                ended = outcome;
+        });
     click(part<QPushButton>("sp"));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return test::bytesBeingWritten(workingFolder.path()) > 100000; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return test::bytesBeingWritten(workingFolder.path()) > 100000; }, 30000));
     closeDialog();
     ASSERT_TRUE(QTest::qWaitFor([&] { return ended.has_value(); }, 30000));
     EXPECT_EQ(ended->end, End::Stopped);
@@ -474,7 +466,9 @@ protected:
 TEST_F(ProgramSpeechEngine, TheDivinationWindowReadsWithTheEngineTheProgramOwns)
 {
     int finishedHere = 0;
-    QObject::connect(engine.get(), &SpeechEngine::finished, engine.get(),
+    QObject::connect(engine.get(),
+                     &SpeechEngine::finished,
+                     engine.get(),
                      [&finishedHere](quint64, const ReadingOutcome&) { ++finishedHere; });
     book->commands().run(Operation::Divination);
     auto* read = dialogControl<QPushButton>("Dialog1", "sp");

@@ -36,8 +36,7 @@ TEST(Draw, DrawsWithinOneTickOfTheClockStillDiffer)
 
 TEST(DrawRules, TheProposedWaveFileIsTheNumberAndWav)
 {
-    const std::pair<int, const char*> cases[] = {
-        {1, "1.wav"}, {17, "17.wav"}, {500, "500.wav"}, {2632, "2632.wav"}};
+    const std::pair<int, const char*> cases[] = {{1, "1.wav"}, {17, "17.wav"}, {500, "500.wav"}, {2632, "2632.wav"}};
     for (const auto& [rubai, name] : cases)
         EXPECT_EQ(waveFileName(rubai), QLatin1String(name));
 }

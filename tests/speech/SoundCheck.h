@@ -30,19 +30,23 @@ inline QString soxi(const QString& path, const char* option)
     return QString::fromUtf8(soxi.readAllStandardOutput()).trimmed();
 }
 
-inline double seconds(const QString& path)
-{
-    return soxi(path, "-D").toDouble();
-}
+inline double seconds(const QString& path) { return soxi(path, "-D").toDouble(); }
 
 // The samples as sox decodes them, 16-bit mono.
 inline std::vector<std::int16_t> decodedSamples(const QString& path)
 {
     QProcess sox;
     sox.start(QStringLiteral("sox"),
-              {path, QStringLiteral("-t"), QStringLiteral("raw"), QStringLiteral("-e"),
-               QStringLiteral("signed"), QStringLiteral("-b"), QStringLiteral("16"),
-               QStringLiteral("-c"), QStringLiteral("1"), QStringLiteral("-")});
+              {path,
+               QStringLiteral("-t"),
+               QStringLiteral("raw"),
+               QStringLiteral("-e"),
+               QStringLiteral("signed"),
+               QStringLiteral("-b"),
+               QStringLiteral("16"),
+               QStringLiteral("-c"),
+               QStringLiteral("1"),
+               QStringLiteral("-")});
     if (!sox.waitForFinished(30000) || sox.exitCode() != 0)
         return {};
     const QByteArray raw = sox.readAllStandardOutput();
@@ -83,8 +87,7 @@ inline double fundamental(const std::vector<std::int16_t>& samples, int rate)
     }
     if (estimates.empty())
         return 0;
-    std::nth_element(estimates.begin(), estimates.begin() + std::ptrdiff_t(estimates.size() / 2),
-                     estimates.end());
+    std::nth_element(estimates.begin(), estimates.begin() + std::ptrdiff_t(estimates.size() / 2), estimates.end());
     return estimates[estimates.size() / 2];
 }
 
@@ -95,12 +98,8 @@ inline void expectWaveHeaderMatches(const QString& path, int rate)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(path);
     const QByteArray bytes = file.readAll();
     ASSERT_GE(bytes.size(), 44);
-    const auto u32 = [&bytes](int at) {
-        return qFromLittleEndian<quint32>(bytes.constData() + at);
-    };
-    const auto u16 = [&bytes](int at) {
-        return qFromLittleEndian<quint16>(bytes.constData() + at);
-    };
+    const auto u32 = [&bytes](int at) { return qFromLittleEndian<quint32>(bytes.constData() + at); };
+    const auto u16 = [&bytes](int at) { return qFromLittleEndian<quint16>(bytes.constData() + at); };
     EXPECT_EQ(bytes.left(4), "RIFF");
     EXPECT_EQ(u32(4), quint32(bytes.size() - 8));
     EXPECT_EQ(bytes.mid(8, 8), "WAVEfmt ");
@@ -126,8 +125,8 @@ inline qint64 bytesBeingWritten(const QString& folder)
     const QString inside = QDir(folder).canonicalPath() + QLatin1Char('/');
     qint64 largest = 0;
     const QDir descriptors(QStringLiteral("/proc/self/fd"));
-    for (const QFileInfo& descriptor : descriptors.entryInfoList(QDir::AllEntries | QDir::System |
-                                                                 QDir::NoDotAndDotDot))
+    for (const QFileInfo& descriptor :
+         descriptors.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
         if (descriptor.symLinkTarget().startsWith(inside))
             largest = std::max(largest, descriptor.size());
     return largest;

@@ -33,8 +33,9 @@ protected:
 
     void SetUp() override
     {
-        QObject::connect(&service, &SpeechService::readingFinished, &service,
-                         [this](const ReadingOutcome& outcome) { outcomes.push_back(outcome); });
+        QObject::connect(&service, &SpeechService::readingFinished, &service, [this](const ReadingOutcome& outcome) {
+            outcomes.push_back(outcome);
+        });
     }
 
     // Reads text as set up and waits for its end.
@@ -101,10 +102,8 @@ TEST_F(SpeechEngineTest, AFasterSpeedGivesAClearlyShorterRecording)
 
 TEST_F(SpeechEngineTest, AHigherPitchGivesAClearlyHigherVoice)
 {
-    const double low =
-        test::fundamental(test::decodedSamples(record(QStringLiteral("low.wav"), 175, 0)), 22050);
-    const double high = test::fundamental(
-        test::decodedSamples(record(QStringLiteral("high.wav"), 175, 100)), 22050);
+    const double low = test::fundamental(test::decodedSamples(record(QStringLiteral("low.wav"), 175, 0)), 22050);
+    const double high = test::fundamental(test::decodedSamples(record(QStringLiteral("high.wav"), 175, 100)), 22050);
     EXPECT_GT(low, 50);
     EXPECT_GT(high, low * 1.4) << high << " Hz against " << low << " Hz";
 }
@@ -127,11 +126,10 @@ TEST_F(SpeechEngineTest, AVoiceThatCannotBeLoadedEndsQuietlyWithoutAFile)
     const SpeechEngine::Ticket ticket =
         engine.submit({QStringLiteral("no-such-voice"), 175, 50, QStringLiteral("Текст"), path},
                       std::make_shared<std::atomic_bool>(false));
-    QObject::connect(&engine, &SpeechEngine::finished, &service,
-                     [&](quint64 finished, const ReadingOutcome& o) {
-                         if (finished == ticket)
-                             outcome = o;
-                     });
+    QObject::connect(&engine, &SpeechEngine::finished, &service, [&](quint64 finished, const ReadingOutcome& o) {
+        if (finished == ticket)
+            outcome = o;
+    });
     ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 30000));
     EXPECT_EQ(outcome->end, End::NoVoice);
     EXPECT_FALSE(QFileInfo::exists(path));
@@ -181,11 +179,10 @@ TEST_F(SpeechEngineTest, ALongRecordingLeavesTheWindowsFreeAndStopsWhenItsElemen
     const QString path = workingFolder.filePath(QStringLiteral("long.wav"));
     test::writeBytes(path, earlier);
     std::optional<ReadingOutcome> ended;
-    QObject::connect(&engine, &SpeechEngine::finished, &service,
-                     [&](quint64, const ReadingOutcome& outcome) {
-                         if (outcome.reading.file == path)
-                             ended = outcome;
-                     });
+    QObject::connect(&engine, &SpeechEngine::finished, &service, [&](quint64, const ReadingOutcome& outcome) {
+        if (outcome.reading.file == path)
+            ended = outcome;
+    });
 
     auto element = std::make_unique<SpeechService>(engine, workingFolder.path(), nullptr);
     element->setOutputFile(QStringLiteral("long.wav"));
@@ -197,8 +194,7 @@ TEST_F(SpeechEngineTest, ALongRecordingLeavesTheWindowsFreeAndStopsWhenItsElemen
     // The windows' thread goes on: a timer fires while the engine writes.
     bool timerFired = false;
     QTimer::singleShot(0, &service, [&] { timerFired = true; });
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return test::bytesBeingWritten(workingFolder.path()) > 100000; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return test::bytesBeingWritten(workingFolder.path()) > 100000; }, 30000));
     EXPECT_TRUE(timerFired);
     EXPECT_EQ(test::readBytes(path), earlier);
     EXPECT_FALSE(ended.has_value());
@@ -244,8 +240,7 @@ TEST_F(SpeechEngineTest, ANewReadingDropsTheSpeakingBeforeItButNotARecording)
     EXPECT_EQ(outcomes[0].end, End::Recorded);
     EXPECT_EQ(outcomes[1].end, End::Stopped);
     EXPECT_EQ(outcomes[1].reading.text, *store.StoreText(1));
-    EXPECT_TRUE(outcomes[2].end == End::Spoken || outcomes[2].end == End::NoSound)
-        << int(outcomes[2].end);
+    EXPECT_TRUE(outcomes[2].end == End::Spoken || outcomes[2].end == End::NoSound) << int(outcomes[2].end);
     EXPECT_EQ(outcomes[2].reading.text, *store.StoreText(2));
 }
 

@@ -29,8 +29,7 @@ TEST(WaveFile, WrittenInPiecesItReadsBackWhole)
     ASSERT_TRUE(wave.open());
     // Pieces of the sizes espeak-ng hands over, the last one short.
     for (std::size_t at = 0; at < samples.size(); at += 1323)
-        ASSERT_TRUE(wave.append(samples.data() + at,
-                                qsizetype(std::min<std::size_t>(1323, samples.size() - at))));
+        ASSERT_TRUE(wave.append(samples.data() + at, qsizetype(std::min<std::size_t>(1323, samples.size() - at))));
     ASSERT_TRUE(wave.finish());
     EXPECT_EQ(wave.sampleCount(), qint64(samples.size()));
 
@@ -55,8 +54,7 @@ TEST(WaveFile, AFileThereIsReplaced)
     test::writeBytes(path, QByteArray(100000, 'x'));
     const std::vector<std::int16_t> samples = tone(22050, 100, 0.1);
     WaveFile wave(path, 22050);
-    ASSERT_TRUE(wave.open() && wave.append(samples.data(), qsizetype(samples.size())) &&
-                wave.finish());
+    ASSERT_TRUE(wave.open() && wave.append(samples.data(), qsizetype(samples.size())) && wave.finish());
     EXPECT_EQ(QFileInfo(path).size(), 44 + 2 * qint64(samples.size()));
     test::expectWaveHeaderMatches(path, 22050);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("17.wav")});

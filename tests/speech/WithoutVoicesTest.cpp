@@ -31,10 +31,7 @@ protected:
         qunsetenv("ESPEAK_DATA_PATH");
         delete emptyData;
     }
-    template <typename T> T* part(const char* name) const
-    {
-        return dialogControl<T>("Dialog1", name);
-    }
+    template <typename T> T* part(const char* name) const { return dialogControl<T>("Dialog1", name); }
 
     static inline QTemporaryDir* emptyData = nullptr;
 };
@@ -42,8 +39,7 @@ protected:
 TEST_F(WithoutVoices, TheWindowOpensDrawsCopiesAndReadsNothingQuietly)
 {
     book->commands().run(Operation::Divination);
-    auto* dialog =
-        qobject_cast<DivinationDialog*>(language.forms().existing(QStringLiteral("Dialog1")));
+    auto* dialog = qobject_cast<DivinationDialog*>(language.forms().existing(QStringLiteral("Dialog1")));
     ASSERT_TRUE(dialog && dialog->isVisible());
 
     // The list keeps its built-in text and selects nothing; the bars keep their built-in state.
@@ -53,10 +49,8 @@ TEST_F(WithoutVoices, TheWindowOpensDrawsCopiesAndReadsNothingQuietly)
     EXPECT_EQ(engines->currentText(), QStringLiteral("Installed voice engines"));
     auto* pitch = part<QScrollBar>("hscPitch");
     auto* speed = part<QScrollBar>("hscSpeed");
-    EXPECT_EQ(std::tuple(pitch->minimum(), pitch->maximum(), pitch->value()),
-              std::tuple(0, 100, 50));
-    EXPECT_EQ(std::tuple(speed->minimum(), speed->maximum(), speed->value()),
-              std::tuple(80, 450, 175));
+    EXPECT_EQ(std::tuple(pitch->minimum(), pitch->maximum(), pitch->value()), std::tuple(0, 100, 50));
+    EXPECT_EQ(std::tuple(speed->minimum(), speed->maximum(), speed->value()), std::tuple(80, 450, 175));
 
     click(part<QPushButton>("rand"));
     const int drawn = dialog->drawnRubai();

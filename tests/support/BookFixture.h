@@ -79,8 +79,8 @@ protected:
                     Qt::ScrollPhase phase = Qt::NoScrollPhase) const
     {
         const QPointF at(book->width() / 4, book->height() / 3);
-        QWindowSystemInterface::handleWheelEvent(book->windowHandle(), at, book->mapToGlobal(at), QPoint(),
-                                                 angleDelta, modifiers, phase);
+        QWindowSystemInterface::handleWheelEvent(
+            book->windowHandle(), at, book->mapToGlobal(at), QPoint(), angleDelta, modifiers, phase);
         QWindowSystemInterface::flushWindowSystemEvents();
     }
 

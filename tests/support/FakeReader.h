@@ -53,10 +53,7 @@ public:
         m_language.setMainWindowHooks({{}, {}, {}, [this] { ++passes; }});
     }
 
-    static QString moduleFile(const QString& name)
-    {
-        return shippedModulesFolder() + QLatin1Char('/') + name;
-    }
+    static QString moduleFile(const QString& name) { return shippedModulesFolder() + QLatin1Char('/') + name; }
 
     operator InterfaceLanguage&() { return m_language; }
     InterfaceLanguage* operator->() { return &m_language; }

@@ -22,8 +22,7 @@ template <typename T> T takeFront(std::deque<T>& answers, const T& whenEmpty)
 
 } // namespace
 
-void ScriptedPlatform::messageBox(QWidget*, const QString& text, const QString& title,
-                                  MessageIcon icon)
+void ScriptedPlatform::messageBox(QWidget*, const QString& text, const QString& title, MessageIcon icon)
 {
     messages.push_back({text, title, icon});
 }
@@ -53,8 +52,7 @@ void ScriptedPlatform::showModal(QDialog* dialog)
         qWarning("A modal dialog did not become the active window");
 }
 
-QString ScriptedPlatform::inputBox(QWidget*, const QString& prompt, const QString& title,
-                                   const QString& defaultAnswer)
+QString ScriptedPlatform::inputBox(QWidget*, const QString& prompt, const QString& title, const QString& defaultAnswer)
 {
     inputs.push_back({prompt, title, defaultAnswer});
     return takeFront(inputAnswers, QString());
@@ -95,8 +93,7 @@ void ScriptedPlatform::openExternal(const QString& target, QObject* context, std
         QTimer::singleShot(0, context, std::move(failed));
 }
 
-bool ScriptedPlatform::startProgram(const QString& program, const QStringList& arguments,
-                                    const QString& workingFolder)
+bool ScriptedPlatform::startProgram(const QString& program, const QStringList& arguments, const QString& workingFolder)
 {
     started.push_back({program, arguments, workingFolder});
     return shellSucceeds;

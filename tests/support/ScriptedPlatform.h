@@ -61,8 +61,7 @@ public:
     // the test answers them from a timer.
     bool runsModalLoops = false;
 
-    void messageBox(QWidget* parent, const QString& text, const QString& title,
-                    MessageIcon icon) override;
+    void messageBox(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) override;
     bool askYesNo(QWidget* parent, const QString& text, const QString& title) override;
     // Shows the dialog without blocking, so the test can drive it.
     void showModal(QDialog* dialog) override;
@@ -73,8 +72,7 @@ public:
     bool choosePrinter(QWidget* parent, QPrinter& printer) override;
     // Fails as the desktop does: later, from the event loop, once the opener has ended.
     void openExternal(const QString& target, QObject* context, std::function<void()> failed) override;
-    bool startProgram(const QString& program, const QStringList& arguments,
-                      const QString& workingFolder) override;
+    bool startProgram(const QString& program, const QStringList& arguments, const QString& workingFolder) override;
     void setClipboardText(const QString& text) override;
     void endProgram() override { ++endRequests; }
 };

@@ -29,8 +29,12 @@ public:
     // Mounts the disk; false where this process may not.
     bool mount(const QString& size = QStringLiteral("256k"))
     {
-        m_mounted = ::geteuid() == 0 && run({QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                             QStringLiteral("size=") + size, QStringLiteral("tmpfs"), m_folder});
+        m_mounted = ::geteuid() == 0 && run({QStringLiteral("-t"),
+                                             QStringLiteral("tmpfs"),
+                                             QStringLiteral("-o"),
+                                             QStringLiteral("size=") + size,
+                                             QStringLiteral("tmpfs"),
+                                             m_folder});
         return m_mounted;
     }
 
@@ -48,10 +52,7 @@ public:
     }
 
 private:
-    static bool run(const QStringList& arguments)
-    {
-        return QProcess::execute(QStringLiteral("mount"), arguments) == 0;
-    }
+    static bool run(const QStringList& arguments) { return QProcess::execute(QStringLiteral("mount"), arguments) == 0; }
 
     QString m_folder;
     bool m_mounted = false;

@@ -78,8 +78,7 @@ TEST_P(BrokenEdition, IsRefusedNamingTheEntryAndTheFault)
 {
     const ReadResult result = readEdition(GetParam().file());
     EXPECT_FALSE(result.ok());
-    EXPECT_NE(allMessages(result).find(GetParam().expected), std::string::npos)
-        << "got:\n" << allMessages(result);
+    EXPECT_NE(allMessages(result).find(GetParam().expected), std::string::npos) << "got:\n" << allMessages(result);
 }
 
 const std::string kValid = writeEdition(validEdition());
@@ -94,10 +93,12 @@ std::string withoutRubai(int id)
 INSTANTIATE_TEST_SUITE_P(
     Faults, BrokenEdition,
     ::testing::Values(
-        BrokenCase{"one_rubai_short", [] { return withoutRubai(2632); },
+        BrokenCase{"one_rubai_short",
+                   [] { return withoutRubai(2632); },
                    "edition.txt:2679: the \"EOF\" end marker stands at entry 2632, so the book holds "
                    "2631 rubai; it must hold 2632"},
-        BrokenCase{"cut_short", [] { return kValid.substr(0, kValid.size() / 2); },
+        BrokenCase{"cut_short",
+                   [] { return kValid.substr(0, kValid.size() / 2); },
                    "no \"EOF\" end marker: the entries stop at entry"},
         BrokenCase{"marker_in_lower_case",
                    [] { return replaceLine(kValid, "2633", "2633\teof"); },
@@ -108,31 +109,36 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"wrong_fixed_string",
                    [] { return replaceLine(kValid, "2637", "2637\tНазад"); },
                    "entry 2637 (EOF+4, Previous label) must read \"Предыдущее\""},
-        BrokenCase{"empty_about_text", [] { return replaceLine(kValid, "2640", "2640\t"); },
+        BrokenCase{"empty_about_text",
+                   [] { return replaceLine(kValid, "2640", "2640\t"); },
                    "entry 2640 (EOF+7, first About text) is empty"},
-        BrokenCase{"entry_after_the_book", [] { return kValid + "2643\tлишнее\n"; },
+        BrokenCase{"entry_after_the_book",
+                   [] { return kValid + "2643\tлишнее\n"; },
                    "entry 2643 follows the last interface string"},
-        BrokenCase{"gap", [] { return replaceLine(kValid, "17", "# removed"); },
+        BrokenCase{"gap",
+                   [] { return replaceLine(kValid, "17", "# removed"); },
                    "entry 18 follows entry 16: entry 17 is missing"},
-        BrokenCase{"duplicate", [] { return kValid + "5\tещё раз\n"; },
-                   "entry 5 appears twice (first on line 52)"},
-        BrokenCase{"empty_rubai", [] { return replaceLine(kValid, "9", "9\t"); },
-                   "entry 9: the rubai is empty"},
-        BrokenCase{"translator_out_of_range", [] { return kValid + "T48\tИван Лишний\n"; },
+        BrokenCase{"duplicate", [] { return kValid + "5\tещё раз\n"; }, "entry 5 appears twice (first on line 52)"},
+        BrokenCase{"empty_rubai", [] { return replaceLine(kValid, "9", "9\t"); }, "entry 9: the rubai is empty"},
+        BrokenCase{"translator_out_of_range",
+                   [] { return kValid + "T48\tИван Лишний\n"; },
                    "translator T48 is out of range: the book has T1 ... T47"},
-        BrokenCase{"translator_missing",
-                   [] { return replaceLine(kValid, "T47", "# removed"); },
-                   "translator T47 is missing"},
+        BrokenCase{
+            "translator_missing", [] { return replaceLine(kValid, "T47", "# removed"); }, "translator T47 is missing"},
         BrokenCase{"translator_too_long",
                    [] { return replaceLine(kValid, "T3", "T3\tОчень Длинноеимяпереводчика"); },
                    "edition.txt:3: translator T3: the name has 27 characters; a name has 7 to 20"},
-        BrokenCase{"not_utf8", [] { return replaceLine(kValid, "12", "12\t\xCF\xF0\xE8\r\n"); },
+        BrokenCase{"not_utf8",
+                   [] { return replaceLine(kValid, "12", "12\t\xCF\xF0\xE8\r\n"); },
                    "edition.txt:59: not valid UTF-8"},
-        BrokenCase{"unknown_escape", [] { return replaceLine(kValid, "4", "4\tслово\\tслово"); },
+        BrokenCase{"unknown_escape",
+                   [] { return replaceLine(kValid, "4", "4\tслово\\tслово"); },
                    "entry 4: unknown escape \\t"},
-        BrokenCase{"raw_tab_in_value", [] { return replaceLine(kValid, "6", "6\tслово\tслово"); },
+        BrokenCase{"raw_tab_in_value",
+                   [] { return replaceLine(kValid, "6", "6\tслово\tслово"); },
                    "entry 6: holds the control character U+0009"},
-        BrokenCase{"line_without_key", [] { return kValid + "просто строка\n"; },
+        BrokenCase{"line_without_key",
+                   [] { return kValid + "просто строка\n"; },
                    "expected a key (T1 ... T47 or an entry id), one TAB and a value"},
         BrokenCase{"empty_file", [] { return std::string(); }, "the file holds no entries"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -110,8 +110,7 @@ TEST_F(StandInEdition, OnlyTheKnownRubaiHaveShortFirstLines)
 TEST_F(StandInEdition, EveryRubaiIsDistinct)
 {
     std::set<std::string> texts;
-    for (int id = 1; id <= kRubaiCount; ++id)
-    {
+    for (int id = 1; id <= kRubaiCount; ++id) {
         std::string verse;
         for (const std::string& line : verseLines(entry(id)))
             verse += line + "/";
@@ -154,8 +153,8 @@ TEST_F(StandInEdition, NoVerseLineComesBackWithinTwoHundredRubai)
             held->second = id;
         }
     }
-    EXPECT_GE(nearest, kSpacing) << tooNear << " lines come back too soon, nearest \"" << nearLine
-                                 << "\" in rubai " << nearFrom << " and " << nearTo;
+    EXPECT_GE(nearest, kSpacing) << tooNear << " lines come back too soon, nearest \"" << nearLine << "\" in rubai "
+                                 << nearFrom << " and " << nearTo;
 }
 
 TEST_F(StandInEdition, InterfaceProseHasTheBooksLengths)

@@ -44,9 +44,15 @@ TEST(ClickLabel, ACaptionInTheScriptFaceKeepsEveryStrokeAtEitherEdge)
     // The captions of the book's navigation in the shipped languages, each against the edge it
     // is aligned to, as the book sets them: word-wrapped plain text.
     const QString captions[] = {
-        QStringLiteral("Weiter"), QStringLiteral("Zurück"), QStringLiteral("Следующее"),
-        QStringLiteral("Предыдущее"), QStringLiteral("Suivant"), QStringLiteral("Précédent"),
-        QStringLiteral("Next"), QStringLiteral("Наступне"), QStringLiteral("Sleduyushchee"),
+        QStringLiteral("Weiter"),
+        QStringLiteral("Zurück"),
+        QStringLiteral("Следующее"),
+        QStringLiteral("Предыдущее"),
+        QStringLiteral("Suivant"),
+        QStringLiteral("Précédent"),
+        QStringLiteral("Next"),
+        QStringLiteral("Наступне"),
+        QStringLiteral("Sleduyushchee"),
     };
     for (const double points : {14.25, 21.375, 42.75})
         for (const QString& caption : captions)

@@ -36,8 +36,7 @@ TEST(LineFit, CutsAtAWordAndKeepsTheMatchInView)
         EXPECT_EQ(fitted.text, QString::fromUtf8(c.shown)) << c.what;
         EXPECT_EQ(fitted.match.at, c.matchAt) << c.what;
         if (c.match.present()) {
-            EXPECT_EQ(fitted.text.mid(fitted.match.at, c.match.length), line.mid(c.match.at, c.match.length))
-                << c.what;
+            EXPECT_EQ(fitted.text.mid(fitted.match.at, c.match.length), line.mid(c.match.at, c.match.length)) << c.what;
         }
     }
 }

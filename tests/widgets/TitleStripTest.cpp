@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "widgets/Pointer.h"
 #include "widgets/TitleStrip.h"
+#include "widgets/Pointer.h"
 
 #include "support/BookFixture.h"
 
@@ -22,10 +22,7 @@
 namespace rubai {
 namespace {
 
-TitleStrip* stripOf(QWidget* window)
-{
-    return window->findChild<TitleStrip*>(QString(), Qt::FindDirectChildrenOnly);
-}
+TitleStrip* stripOf(QWidget* window) { return window->findChild<TitleStrip*>(QString(), Qt::FindDirectChildrenOnly); }
 
 TEST(TitleStrip, OnlyWindowsOfFixedSizeWithATitleBarWantOne)
 {
@@ -100,8 +97,9 @@ TEST(TitleStrip, ADialogOfPlacedControlsMovesThemBelowAndGrowsByTheStrip)
 
 TEST(TitleStrip, AMainWindowKeepsItsMenuAndItsMinimise)
 {
-    QMainWindow book(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    QMainWindow book(nullptr,
+                     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
+                         Qt::WindowCloseButtonHint);
     book.setWindowTitle(QStringLiteral("Tarvil Рубаи 2.4"));
     book.menuBar()->addMenu(QStringLiteral("Книга"));
     book.setCentralWidget(new QLabel(QStringLiteral("Рубаи")));

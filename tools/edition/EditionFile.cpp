@@ -112,8 +112,9 @@ private:
         if (line.empty() || line.front() == '#')
             return;
         if (const auto bad = firstInvalidUtf8(line)) {
-            fail(lineNo, "not valid UTF-8 (byte " + std::to_string(*bad + 1) +
-                             " of the line); the edition must be saved as UTF-8");
+            fail(lineNo,
+                 "not valid UTF-8 (byte " + std::to_string(*bad + 1) +
+                     " of the line); the edition must be saved as UTF-8");
             return;
         }
         const std::size_t tab = line.find('\t');
@@ -149,16 +150,15 @@ private:
     {
         for (const auto& [n, value] : m_translators) {
             if (n > kTranslatorCount) {
-                fail(value.line, translatorName(n) + " is out of range: the book has T1 ... T" +
-                                     std::to_string(kTranslatorCount));
+                fail(value.line,
+                     translatorName(n) + " is out of range: the book has T1 ... T" + std::to_string(kTranslatorCount));
                 continue;
             }
             const auto length = static_cast<int>(characterCount(value.text));
             if (length < kMinTranslatorNameLength || length > kMaxTranslatorNameLength)
-                fail(value.line, translatorName(n) + ": the name has " + std::to_string(length) +
-                                     " characters; a name has " +
-                                     std::to_string(kMinTranslatorNameLength) + " to " +
-                                     std::to_string(kMaxTranslatorNameLength));
+                fail(value.line,
+                     translatorName(n) + ": the name has " + std::to_string(length) + " characters; a name has " +
+                         std::to_string(kMinTranslatorNameLength) + " to " + std::to_string(kMaxTranslatorNameLength));
         }
         std::vector<int> missing;
         for (int n = 1; n <= kTranslatorCount; ++n) {
@@ -199,10 +199,10 @@ private:
         int expected = 1;
         for (const auto& [id, value] : m_entries) {
             if (id != expected) {
-                fail(value.line, entryName(id) + " follows " +
-                                     (expected == 1 ? std::string("the start of the book")
-                                                    : entryName(expected - 1)) +
-                                     ": " + entryName(expected) + " is missing");
+                fail(value.line,
+                     entryName(id) + " follows " +
+                         (expected == 1 ? std::string("the start of the book") : entryName(expected - 1)) + ": " +
+                         entryName(expected) + " is missing");
                 return;
             }
             m_result.edition.entries.push_back(value.text);
@@ -217,8 +217,7 @@ private:
                 eofId = id;
         }
         if (eofId == 0) {
-            fail(0, "no \"EOF\" end marker: the entries stop at " + entryName(last) +
-                        " (is the file cut short?)");
+            fail(0, "no \"EOF\" end marker: the entries stop at " + entryName(last) + " (is the file cut short?)");
             return;
         }
         if (eofId - 1 != kRubaiCount)
@@ -231,12 +230,12 @@ private:
         }
         for (const InterfaceString& s : kInterfaceStrings) {
             const int id = eofId + s.offset;
-            const std::string name = entryName(id) + " (EOF+" + std::to_string(s.offset) + ", " +
-                                     std::string(s.role) + ")";
+            const std::string name =
+                entryName(id) + " (EOF+" + std::to_string(s.offset) + ", " + std::string(s.role) + ")";
             if (id > last) {
-                fail(0, name + " is missing" +
-                            (s.fixedText.empty() ? std::string()
-                                                 : "; it must read \"" + std::string(s.fixedText) + "\""));
+                fail(0,
+                     name + " is missing" +
+                         (s.fixedText.empty() ? std::string() : "; it must read \"" + std::string(s.fixedText) + "\""));
                 continue;
             }
             const std::string& text = entries[static_cast<std::size_t>(id - 1)];

@@ -48,9 +48,8 @@ bool report(const std::string& path, const edition::ReadResult& result, bool sum
         std::size_t chars = 0;
         for (int id = 1; id <= edition::kRubaiCount; ++id)
             chars += edition::characterCount(result.edition.entries[static_cast<std::size_t>(id - 1)]);
-        std::cout << path << ": " << edition::kRubaiCount << " rubai (" << chars
-                  << " characters), \"EOF\" at entry " << edition::kRubaiCount + 1 << ", "
-                  << edition::kInterfaceStringCount << " interface strings, "
+        std::cout << path << ": " << edition::kRubaiCount << " rubai (" << chars << " characters), \"EOF\" at entry "
+                  << edition::kRubaiCount + 1 << ", " << edition::kInterfaceStringCount << " interface strings, "
                   << edition::kTranslatorCount << " translators: OK\n";
     }
     return true;

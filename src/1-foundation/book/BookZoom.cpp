@@ -94,10 +94,7 @@ std::optional<double> scaleFromSetting(const QString& text)
     return percent / 100.0;
 }
 
-QString settingFromScale(double scale)
-{
-    return QString::number(std::lround(clamped(scale) * 100));
-}
+QString settingFromScale(double scale) { return QString::number(std::lround(clamped(scale) * 100)); }
 
 int WheelSteps::add(int angleDelta)
 {

@@ -28,8 +28,8 @@ Reading pageReading(int rubai, const QString& storedText, const QString& transla
 Reading spreadReading(int leftRubai, const Reading& left, const Reading& right)
 {
     return {rubaiName(leftRubai) + QStringLiteral(" и ") + QString::number(leftRubai + 1),
-            left.name + QLatin1Char('\n') + left.description + QStringLiteral("\n\n") + right.name +
-                QLatin1Char('\n') + right.description};
+            left.name + QLatin1Char('\n') + left.description + QStringLiteral("\n\n") + right.name + QLatin1Char('\n') +
+                right.description};
 }
 
 } // namespace rubai

@@ -19,13 +19,9 @@ std::optional<QString> textAt(std::span<const std::string_view> table, int oneBa
 
 } // namespace
 
-RubaiStore::RubaiStore()
-    : RubaiStore(edition_data::entries(), edition_data::translators(), edition_data::heads())
-{
-}
+RubaiStore::RubaiStore() : RubaiStore(edition_data::entries(), edition_data::translators(), edition_data::heads()) {}
 
-RubaiStore::RubaiStore(std::span<const std::string_view> entries,
-                       std::span<const std::string_view> translators,
+RubaiStore::RubaiStore(std::span<const std::string_view> entries, std::span<const std::string_view> translators,
                        std::span<const std::string_view> heads)
     : m_entries(entries), m_translators(translators), m_heads(heads)
 {

@@ -20,8 +20,7 @@ public:
     RubaiStore();
     // Another table, for tests: entries[0] is id 1, translators[0] is T1. Without heads the
     // openings are taken from the full texts.
-    RubaiStore(std::span<const std::string_view> entries,
-               std::span<const std::string_view> translators,
+    RubaiStore(std::span<const std::string_view> entries, std::span<const std::string_view> translators,
                std::span<const std::string_view> heads = {});
 
     // The text of an entry, or nothing for an id the store does not hold (0, negative,

@@ -39,7 +39,7 @@ struct VerseMeasures
 
 struct FittedSpread
 {
-    int percent = 100; // both pages are set at this size
+    int percent = 100;                     // both pages are set at this size
     std::array<QList<ShownLine>, 2> pages; // continuation marks a turnover
 };
 

@@ -32,9 +32,6 @@ std::optional<PageNumber> nextSpread(PageNumber current, int eofId)
     return static_cast<PageNumber>(current + 2);
 }
 
-PageNumber spreadHolding(int rubai)
-{
-    return static_cast<PageNumber>(rubai % 2 == 0 ? rubai - 1 : rubai);
-}
+PageNumber spreadHolding(int rubai) { return static_cast<PageNumber>(rubai % 2 == 0 ? rubai - 1 : rubai); }
 
 } // namespace rubai

@@ -5,8 +5,7 @@
 
 namespace rubai {
 
-std::optional<WheelInput> wheelInputFrom(QPoint angleDelta, Qt::KeyboardModifiers modifiers,
-                                         Qt::MouseButtons buttons)
+std::optional<WheelInput> wheelInputFrom(QPoint angleDelta, Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
 {
     int vertical = angleDelta.y();
     if (vertical == 0 && modifiers.testFlag(Qt::AltModifier))
@@ -39,8 +38,7 @@ WheelStepResult WheelStep(WheelDirection direction, PageNumber current, int eofI
         if (current >= eofId - 2)
             return {Kind::Nothing, current};
         return {Kind::ShowSpread, static_cast<PageNumber>(current + 2)};
-    case WheelDirection::None:
-        break;
+    case WheelDirection::None: break;
     }
     return {Kind::ShowSpread, current};
 }

@@ -17,7 +17,7 @@ enum class WheelDirection : int { None = 0, Forward = 1, Back = -1 };
 
 struct WheelInput
 {
-    int delta = 0;              // vertical delta in eighths of a degree; positive = away from the reader
+    int delta = 0; // vertical delta in eighths of a degree; positive = away from the reader
     bool keysOrButtonsHeld = false;
 };
 
@@ -25,8 +25,7 @@ struct WheelInput
 // left or right, or a touchpad's zero-delta begin and end events): only vertical movement
 // pages the book. Qt reports a vertical turn with Alt held as horizontal, so with Alt the
 // horizontal delta counts. Control, Shift and the mouse buttons are held keys; Alt is not.
-std::optional<WheelInput> wheelInputFrom(QPoint angleDelta, Qt::KeyboardModifiers modifiers,
-                                         Qt::MouseButtons buttons);
+std::optional<WheelInput> wheelInputFrom(QPoint angleDelta, Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
 
 // The direction after this wheel event. Turning towards the reader (negative delta) is forward.
 WheelDirection wheelDirectionAfter(WheelDirection current, const WheelInput& input);

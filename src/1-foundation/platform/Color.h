@@ -10,7 +10,8 @@ namespace rubai {
 // 0x00BBGGRR <-> QColor.
 inline QColor toQColor(RgbColor color)
 {
-    return QColor(static_cast<int>(color & 0xFFu), static_cast<int>((color >> 8) & 0xFFu),
+    return QColor(static_cast<int>(color & 0xFFu),
+                  static_cast<int>((color >> 8) & 0xFFu),
                   static_cast<int>((color >> 16) & 0xFFu));
 }
 

@@ -24,9 +24,9 @@ using RgbColor = quint32;
 struct SaveFileRequest
 {
     QString title;
-    QString filter;          // Qt filter syntax, e.g. "Text files (*.txt)"
-    QString suggestedName;   // file name or path offered first
-    QString defaultSuffix;   // added when the reader types a name without one, e.g. "txt"
+    QString filter;               // Qt filter syntax, e.g. "Text files (*.txt)"
+    QString suggestedName;        // file name or path offered first
+    QString defaultSuffix;        // added when the reader types a name without one, e.g. "txt"
     bool confirmOverwrite = true; // ask before an existing file is chosen
 };
 
@@ -68,8 +68,7 @@ public:
     virtual void openExternal(const QString& target, QObject* context, std::function<void()> failed) = 0;
 
     // Starts another program and leaves it running on its own.
-    virtual bool startProgram(const QString& program, const QStringList& arguments,
-                              const QString& workingFolder) = 0;
+    virtual bool startProgram(const QString& program, const QStringList& arguments, const QString& workingFolder) = 0;
 
     virtual void setClipboardText(const QString& text) = 0;
 

@@ -7,7 +7,6 @@
 
 namespace rubai {
 
-
 // "Tarvil Рубаи": the name message boxes show when they have no title of their own.
 inline QString productName() { return QStringLiteral("Tarvil Рубаи"); }
 

@@ -7,9 +7,9 @@
 #include <cstdlib>
 
 #include <QApplication>
-#include <QDialog>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -46,8 +46,11 @@ void keepTitleWhole(QMessageBox& box)
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
         const QMargins margins = grid->contentsMargins();
         const int width = widthForTitle(box.windowTitle(), &box) - margins.left() - margins.right();
-        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0,
-                      1, grid->columnCount());
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                      grid->rowCount(),
+                      0,
+                      1,
+                      grid->columnCount());
     }
 }
 
@@ -55,36 +58,33 @@ void keepTitleWhole(QMessageBox& box)
 
 QtPlatform::QtPlatform(QString applicationTitle) : m_applicationTitle(std::move(applicationTitle)) {}
 
-void QtPlatform::messageBox(QWidget* parent, const QString& text, const QString& title,
-                            MessageIcon icon)
+void QtPlatform::messageBox(QWidget* parent, const QString& text, const QString& title, MessageIcon icon)
 {
     const QMessageBox::Icon shown = icon == MessageIcon::Information   ? QMessageBox::Information
                                     : icon == MessageIcon::Exclamation ? QMessageBox::Warning
                                     : icon == MessageIcon::Critical    ? QMessageBox::Critical
                                                                        : QMessageBox::NoIcon;
-    QMessageBox box(shown, title.isEmpty() ? m_applicationTitle : title, boxText(text), QMessageBox::Ok,
-                    parent);
+    QMessageBox box(shown, title.isEmpty() ? m_applicationTitle : title, boxText(text), QMessageBox::Ok, parent);
     keepTitleWhole(box);
     box.exec();
 }
 
 bool QtPlatform::askYesNo(QWidget* parent, const QString& text, const QString& title)
 {
-    QMessageBox box(QMessageBox::Question, title.isEmpty() ? m_applicationTitle : title, boxText(text),
-                    QMessageBox::Yes | QMessageBox::No, parent);
+    QMessageBox box(QMessageBox::Question,
+                    title.isEmpty() ? m_applicationTitle : title,
+                    boxText(text),
+                    QMessageBox::Yes | QMessageBox::No,
+                    parent);
     keepTitleWhole(box);
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 
-void QtPlatform::showModal(QDialog* dialog)
-{
-    dialog->exec();
-}
+void QtPlatform::showModal(QDialog* dialog) { dialog->exec(); }
 
-QString QtPlatform::inputBox(QWidget* parent, const QString& prompt, const QString& title,
-                             const QString& defaultAnswer)
+QString QtPlatform::inputBox(QWidget* parent, const QString& prompt, const QString& title, const QString& defaultAnswer)
 {
     QInputDialog dialog(parent);
     dialog.setWindowTitle(title.isEmpty() ? m_applicationTitle : title);
@@ -187,8 +187,7 @@ void QtPlatform::openExternal(const QString& target, QObject* context, std::func
     opener->start();
 }
 
-bool QtPlatform::startProgram(const QString& program, const QStringList& arguments,
-                              const QString& workingFolder)
+bool QtPlatform::startProgram(const QString& program, const QStringList& arguments, const QString& workingFolder)
 {
     return QProcess::startDetached(program, arguments, workingFolder);
 }

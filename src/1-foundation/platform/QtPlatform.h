@@ -11,8 +11,7 @@ class QtPlatform final : public Platform
 public:
     explicit QtPlatform(QString applicationTitle);
 
-    void messageBox(QWidget* parent, const QString& text, const QString& title,
-                    MessageIcon icon) override;
+    void messageBox(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) override;
     bool askYesNo(QWidget* parent, const QString& text, const QString& title) override;
     void showModal(QDialog* dialog) override;
     QString inputBox(QWidget* parent, const QString& prompt, const QString& title,
@@ -21,8 +20,7 @@ public:
     std::optional<RgbColor> pickColor(QWidget* parent, RgbColor initial) override;
     bool choosePrinter(QWidget* parent, QPrinter& printer) override;
     void openExternal(const QString& target, QObject* context, std::function<void()> failed) override;
-    bool startProgram(const QString& program, const QStringList& arguments,
-                      const QString& workingFolder) override;
+    bool startProgram(const QString& program, const QStringList& arguments, const QString& workingFolder) override;
     void setClipboardText(const QString& text) override;
     void endProgram() override;
 

@@ -44,7 +44,8 @@ QString installedDataFolder(const QString& programFolder)
     const QDir program(programFolder);
     if (program.dirName() != QStringLiteral("bin"))
         return {};
-    const QString data = QDir::cleanPath(program.filePath(QStringLiteral("../share/")) + QLatin1Char('/') + installedName());
+    const QString data =
+        QDir::cleanPath(program.filePath(QStringLiteral("../share/")) + QLatin1Char('/') + installedName());
     return QFileInfo(data + QStringLiteral("/language")).isDir() ? data : QString();
 }
 

@@ -27,7 +27,7 @@ struct ReaderFolders
     // The working folder, when it holds a bookmark file that cannot be written and the
     // bookmarks go elsewhere; empty otherwise.
     QString startingBookmarks;
-    QString helpFile;  // the help text the Help command opens
+    QString helpFile; // the help text the Help command opens
     // Where start-up takes the shipped language modules from, in order; a module already in
     // the language folder is never overwritten.
     QStringList shippedModules;

@@ -22,8 +22,11 @@ QImage storedPicture(const QString& resourcePath)
     if (width == 0 || height == 0 || width > 4096 || height > 4096 ||
         stored.size() != kHeader + qint64(width) * height * 4)
         return {};
-    return QImage(bytes + kHeader, static_cast<int>(width), static_cast<int>(height),
-                  static_cast<qsizetype>(width) * 4, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    return QImage(bytes + kHeader,
+                  static_cast<int>(width),
+                  static_cast<int>(height),
+                  static_cast<qsizetype>(width) * 4,
+                  alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
 }
 
 int pictureDensity(qreal devicePixelRatio)

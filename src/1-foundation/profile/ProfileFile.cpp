@@ -121,14 +121,10 @@ bool isSection(const Line& line, const QString& section)
     return line.kind == Line::Kind::Section && sameName(line.name(), section);
 }
 
-bool isKey(const Line& line, const QString& key)
-{
-    return line.kind == Line::Kind::Key && sameName(line.name(), key);
-}
+bool isKey(const Line& line, const QString& key) { return line.kind == Line::Kind::Key && sameName(line.name(), key); }
 
 // The first section of that name: the index of its header and one past its last line.
-std::optional<std::pair<std::size_t, std::size_t>> findSection(const std::vector<Line>& lines,
-                                                               const QString& section)
+std::optional<std::pair<std::size_t, std::size_t>> findSection(const std::vector<Line>& lines, const QString& section)
 {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (!isSection(lines[i], section))
@@ -157,8 +153,7 @@ bool ProfileFile::isOneLine(const QString& text)
     return !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'));
 }
 
-QString ProfileFile::read(const QString& section, const QString& key, const QString& defaultValue,
-                          int bufferSize) const
+QString ProfileFile::read(const QString& section, const QString& key, const QString& defaultValue, int bufferSize) const
 {
     // One reader of the rules for single lookups and batches alike.
     return ProfileSnapshot(m_path).read(section, key, defaultValue, bufferSize);
@@ -230,8 +225,8 @@ bool isAscii(QByteArrayView bytes)
 bool isWantedName(QByteArrayView nameBytes, const QByteArray& wanted)
 {
     if (isAscii(nameBytes))
-        return nameBytes.size() == wanted.size() && qstrnicmp(nameBytes.data(), nameBytes.size(),
-                                                               wanted.constData(), wanted.size()) == 0;
+        return nameBytes.size() == wanted.size() &&
+               qstrnicmp(nameBytes.data(), nameBytes.size(), wanted.constData(), wanted.size()) == 0;
     return foldedName(decodeProfileLine(nameBytes.toByteArray()).trimmed()) == wanted;
 }
 
@@ -279,8 +274,8 @@ ProfileSnapshot::ProfileSnapshot(const QString& path)
         const qsizetype close = text.indexOf(']');
         const QByteArrayView nameBytes = text.sliced(1, (close < 0 ? text.size() : close) - 1).trimmed();
         const QByteArray name = foldedName(decodeProfileLine(nameBytes.toByteArray()).trimmed());
-        keeping = std::none_of(m_sections.begin(), m_sections.end(),
-                               [&name](const Section& seen) { return seen.foldedName == name; });
+        keeping = std::none_of(
+            m_sections.begin(), m_sections.end(), [&name](const Section& seen) { return seen.foldedName == name; });
         if (keeping) {
             m_sections.push_back({name, lineBreakFrom(all, lineStart, all.size()).next, all.size()});
         }
@@ -303,8 +298,7 @@ QString ProfileSnapshot::read(const QString& section, const QString& key, const 
     return read(section, QStringList{key}, bufferSize).value(key, deliveredText({}, defaultValue, bufferSize));
 }
 
-QHash<QString, QString> ProfileSnapshot::read(const QString& section, const QStringList& keys,
-                                              int bufferSize) const
+QHash<QString, QString> ProfileSnapshot::read(const QString& section, const QStringList& keys, int bufferSize) const
 {
     QHash<QString, QString> found;
     const Section* place = findSection(section);

@@ -29,8 +29,7 @@ public:
 
     const QString& path() const { return m_path; }
 
-    QString read(const QString& section, const QString& key, const QString& defaultValue,
-                 int bufferSize) const;
+    QString read(const QString& section, const QString& key, const QString& defaultValue, int bufferSize) const;
 
     // Returns false when the file could not be written, or when a name or the value holds
     // a line break (which would corrupt the file: nothing is written then).
@@ -51,8 +50,7 @@ class ProfileSnapshot final
 public:
     explicit ProfileSnapshot(const QString& path);
 
-    QString read(const QString& section, const QString& key, const QString& defaultValue,
-                 int bufferSize) const;
+    QString read(const QString& section, const QString& key, const QString& defaultValue, int bufferSize) const;
     // Many keys of one section in one pass over it: each key that is there, with its value as
     // read() gives it; keys not there are left out.
     QHash<QString, QString> read(const QString& section, const QStringList& keys, int bufferSize) const;

@@ -40,10 +40,7 @@ std::optional<quint32> settingsColor(const QString& text)
     return static_cast<quint32>(value);
 }
 
-QString DefaultModulePath(const QString& languageFolder)
-{
-    return languageFolder + QStringLiteral("/eng.lng");
-}
+QString DefaultModulePath(const QString& languageFolder) { return languageFolder + QStringLiteral("/eng.lng"); }
 
 SettingsFile::SettingsFile(const ReaderFolders& folders)
     : m_defaultModule(DefaultModulePath(folders.languages)), m_file(folders.settings + QStringLiteral("/qel2.ini"))
@@ -61,20 +58,17 @@ QString SettingsFile::readFont() const
 
 QString SettingsFile::readFontSize() const
 {
-    return m_file.read(QStringLiteral("general"), QStringLiteral("FontSize"), defaultFontSize(),
-                       kSettingsBuffer);
+    return m_file.read(QStringLiteral("general"), QStringLiteral("FontSize"), defaultFontSize(), kSettingsBuffer);
 }
 
 QString SettingsFile::readForeColor() const
 {
-    return m_file.read(QStringLiteral("FontColor"), QStringLiteral("ForeColor"), defaultForeColor(),
-                       kSettingsBuffer);
+    return m_file.read(QStringLiteral("FontColor"), QStringLiteral("ForeColor"), defaultForeColor(), kSettingsBuffer);
 }
 
 QString SettingsFile::readLanguage() const
 {
-    return m_file.read(QStringLiteral("Interface"), QStringLiteral("language"),
-                       m_defaultModule, kSettingsBuffer);
+    return m_file.read(QStringLiteral("Interface"), QStringLiteral("language"), m_defaultModule, kSettingsBuffer);
 }
 
 LookAtStart SettingsFile::readLook() const

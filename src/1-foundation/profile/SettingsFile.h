@@ -10,8 +10,8 @@
 namespace rubai {
 
 // qel2.ini in the settings folder: the reader's text face, size and colour, the interface
-// language, the spread last read and the book's zoom, kept across runs. Sections are looked up as "general" and written as "General";
-// profile matching makes them one section.
+// language, the spread last read and the book's zoom, kept across runs. Sections are looked up as "general" and written
+// as "General"; profile matching makes them one section.
 class SettingsFile final
 {
 public:
@@ -25,7 +25,7 @@ public:
     QString readFont() const;
     QString readFontSize() const;
     QString readForeColor() const;
-    QString readLanguage() const; // the default is the program's own eng.lng
+    QString readLanguage() const;   // the default is the program's own eng.lng
     bool remembersLanguage() const; // whether the file names a language at all
     // The left page of the spread the reader last had open; empty when the file has none
     // (a new file, or one another program wrote).

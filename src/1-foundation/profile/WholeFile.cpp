@@ -21,7 +21,10 @@ bool mayWrite(const QString& path)
 
 QString systemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
-QString reasonOf(const QFileDevice& file) { return file.error() != QFileDevice::NoError ? file.errorString() : QString(); }
+QString reasonOf(const QFileDevice& file)
+{
+    return file.error() != QFileDevice::NoError ? file.errorString() : QString();
+}
 
 // Takes the disk room for `extra` bytes after `from` before anything is written, so that a
 // full disk refuses the write while the old file is still whole. 0, or the system's error.
@@ -34,7 +37,9 @@ int takeRoom(int handle, qint64 from, qint64 extra)
     if (errno != EOPNOTSUPP && errno != ENOSYS)
         return errno;
     // A file system that cannot reserve: go by its free room, with a block to spare.
-    struct statvfs disk {};
+    struct statvfs disk
+    {
+    };
     if (::fstatvfs(handle, &disk) != 0)
         return errno;
     const auto free = static_cast<qint64>(disk.f_bavail) * static_cast<qint64>(disk.f_frsize);

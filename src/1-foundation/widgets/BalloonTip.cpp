@@ -189,8 +189,7 @@ bool BalloonTip::eventFilter(QObject* watched, QEvent* event)
             m_popTimer.stop();
             hide();
             break;
-        default:
-            break;
+        default: break;
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -21,8 +21,10 @@ void placeBesideOwner(QWidget* window)
     // owner's, from the same window manager.
     const QRect ownerFrame = owner->frameGeometry();
     const QRect ownerInside = owner->geometry();
-    const QMargins frame(ownerInside.left() - ownerFrame.left(), ownerInside.top() - ownerFrame.top(),
-                         ownerFrame.right() - ownerInside.right(), ownerFrame.bottom() - ownerInside.bottom());
+    const QMargins frame(ownerInside.left() - ownerFrame.left(),
+                         ownerInside.top() - ownerFrame.top(),
+                         ownerFrame.right() - ownerInside.right(),
+                         ownerFrame.bottom() - ownerInside.bottom());
     const std::optional<QPoint> at =
         besideOwner(ownerFrame, window->size().grownBy(frame), owner->screen()->availableGeometry());
     // A moved dialog is not centred over its owner again as it shows.
@@ -46,9 +48,6 @@ public:
 
 } // namespace
 
-void openBesideOwner(QWidget* window)
-{
-    window->installEventFilter(new BesideOwnerOnShow(window));
-}
+void openBesideOwner(QWidget* window) { window->installEventFilter(new BesideOwnerOnShow(window)); }
 
 } // namespace rubai

@@ -77,10 +77,7 @@ void setCaptionColumn(std::initializer_list<QWidget*> controls)
     }
 }
 
-void setCaptionFit(QWidget* control, CaptionFit fit)
-{
-    control->setProperty(kFitProperty, static_cast<int>(fit));
-}
+void setCaptionFit(QWidget* control, CaptionFit fit) { control->setProperty(kFitProperty, static_cast<int>(fit)); }
 
 CaptionFit captionFitOf(const QWidget* control)
 {

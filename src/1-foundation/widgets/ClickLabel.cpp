@@ -55,8 +55,8 @@ QAccessibleInterface* clickLabelAccessibility(const QString&, QObject* object)
 // face's final "r" or "k" ends in a stroke beyond the room its letter takes.
 QMargins inkOverhang(const QFontMetrics& metrics, const QString& caption)
 {
-    return {std::max(0, -metrics.leftBearing(caption.front())), 0, std::max(0, -metrics.rightBearing(caption.back())),
-            0};
+    return {
+        std::max(0, -metrics.leftBearing(caption.front())), 0, std::max(0, -metrics.rightBearing(caption.back())), 0};
 }
 
 } // namespace
@@ -94,8 +94,13 @@ void ClickLabel::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const Qt::Alignment aligned = QStyle::visualAlignment(layoutDirection(), alignment());
     const int wrap = wordWrap() ? Qt::TextWordWrap : 0;
-    style()->drawItemText(&painter, contentsRect().marginsRemoved(inkOverhang(fontMetrics(), caption)),
-                          static_cast<int>(aligned) | wrap, palette(), isEnabled(), caption, foregroundRole());
+    style()->drawItemText(&painter,
+                          contentsRect().marginsRemoved(inkOverhang(fontMetrics(), caption)),
+                          static_cast<int>(aligned) | wrap,
+                          palette(),
+                          isEnabled(),
+                          caption,
+                          foregroundRole());
 }
 
 } // namespace rubai

@@ -29,15 +29,20 @@ QStringList distinctFamilies(const QStringList& families)
     for (const QString& family : families)
         names.append(plainFamily(family));
     names.removeDuplicates();
-    std::sort(names.begin(), names.end(),
-              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
     return names;
 }
 
 QStringList fontSizeChoices()
 {
-    return {QStringLiteral("8"),  QStringLiteral("10"), QStringLiteral("12"),
-            QStringLiteral("14"), QStringLiteral("16"), QStringLiteral("18")};
+    return {QStringLiteral("8"),
+            QStringLiteral("10"),
+            QStringLiteral("12"),
+            QStringLiteral("14"),
+            QStringLiteral("16"),
+            QStringLiteral("18")};
 }
 
 } // namespace rubai

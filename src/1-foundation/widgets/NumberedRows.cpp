@@ -29,10 +29,7 @@ void NumberedRowModel::setRows(std::vector<NumberedRow> rows)
     endResetModel();
 }
 
-int NumberedRowModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : int(m_rows.size());
-}
+int NumberedRowModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
 
 QVariant NumberedRowModel::data(const QModelIndex& index, int role) const
 {
@@ -50,8 +47,7 @@ QVariant NumberedRowModel::data(const QModelIndex& index, int role) const
     }
 }
 
-void NumberedRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                                const QModelIndex& index) const
+void NumberedRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const QVariant number = index.data(RowNumberRole);
     if (!number.isValid()) {
@@ -84,21 +80,24 @@ void NumberedRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     const LineMatch match{qsizetype(index.data(RowMatchAtRole).toLongLong()),
                           qsizetype(index.data(RowMatchLengthRole).toLongLong())};
     const QVariant hasMatch = index.data(RowMatchAtRole);
-    const FittedLine fitted =
-        fitLine(index.data(RowLineRole).toString(), hasMatch.isValid() ? match : LineMatch{},
-                [&metrics, &lineArea](const QString& text) { return metrics.horizontalAdvance(text) <= lineArea.width(); });
+    const FittedLine fitted = fitLine(
+        index.data(RowLineRole).toString(),
+        hasMatch.isValid() ? match : LineMatch{},
+        [&metrics, &lineArea](const QString& text) { return metrics.horizontalAdvance(text) <= lineArea.width(); });
     if (fitted.match.present() && fitted.match.at + fitted.match.length <= fitted.text.size()) {
         const int before = metrics.horizontalAdvance(fitted.text.left(fitted.match.at));
         const int width = metrics.horizontalAdvance(fitted.text.mid(fitted.match.at, fitted.match.length));
         const QRect ground(lineArea.left() + before, lineArea.top() + 1, width, lineArea.height() - 2);
         painter->fillRect(ground, kMatchGround);
         painter->setPen(row.palette.color(group, QPalette::Text));
-        painter->drawText(ground, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+        painter->drawText(ground,
+                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                           fitted.text.mid(fitted.match.at, fitted.match.length));
         painter->setPen(ink);
-        painter->drawText(lineArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                          fitted.text.left(fitted.match.at));
-        painter->drawText(lineArea.adjusted(before + width, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+        painter->drawText(
+            lineArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, fitted.text.left(fitted.match.at));
+        painter->drawText(lineArea.adjusted(before + width, 0, 0, 0),
+                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                           fitted.text.mid(fitted.match.at + fitted.match.length));
     } else {
         painter->drawText(lineArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, fitted.text);

@@ -39,8 +39,7 @@ public:
             if (widget->isWindow() && widget->windowType() == Qt::ToolTip && m_under)
                 widget->setCursor(m_under->cursor());
             break;
-        default:
-            break;
+        default: break;
         }
         return false;
     }
@@ -65,8 +64,8 @@ void handTipsThePointerUnderIt(QApplication& application)
 QCursor linkPointer()
 {
     // The finest screen the pointer may cross decides, as it does for the desktop's own.
-    const QPixmap picture = QPixmap::fromImage(
-        storedPicture(QStringLiteral(":/images/pointer.raw"), qGuiApp->devicePixelRatio()));
+    const QPixmap picture =
+        QPixmap::fromImage(storedPicture(QStringLiteral(":/images/pointer.raw"), qGuiApp->devicePixelRatio()));
     if (picture.isNull())
         return QCursor(Qt::PointingHandCursor);
     // The hot spot sits on the tip of the pointing finger. Qt takes it in points, but its X11

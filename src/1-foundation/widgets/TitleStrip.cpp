@@ -52,10 +52,7 @@ TitleStrip::TitleStrip(QWidget* window) : QWidget(window), m_window(window)
     window->installEventFilter(this);
 }
 
-bool TitleStrip::offersMinimise() const
-{
-    return m_window->windowFlags() & Qt::WindowMinimizeButtonHint;
-}
+bool TitleStrip::offersMinimise() const { return m_window->windowFlags() & Qt::WindowMinimizeButtonHint; }
 
 QRect TitleStrip::closeButton() const
 {
@@ -81,7 +78,10 @@ bool TitleStrip::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_window) {
         switch (event->type()) {
         case QEvent::Resize: setGeometry(0, 0, m_window->width(), height()); break;
-        case QEvent::WindowTitleChange: setAccessibleName(m_window->windowTitle()); update(); break;
+        case QEvent::WindowTitleChange:
+            setAccessibleName(m_window->windowTitle());
+            update();
+            break;
         case QEvent::ActivationChange: update(); break;
         default: break;
         }
@@ -102,7 +102,8 @@ void TitleStrip::paintEvent(QPaintEvent*)
     bold.setBold(true);
     painter.setFont(bold);
     painter.setPen(ink);
-    painter.drawText(titleRoom, Qt::AlignCenter,
+    painter.drawText(titleRoom,
+                     Qt::AlignCenter,
                      QFontMetrics(bold).elidedText(m_window->windowTitle(), Qt::ElideRight, titleRoom.width()));
 
     painter.setRenderHint(QPainter::Antialiasing);
@@ -144,9 +145,15 @@ void TitleStrip::endPressAfterMove(QWindow* handle, const QMouseEvent* press)
     // release is given to Qt as the compositor takes the drag over, once the press is through.
     m_pressed = Part::None;
     const QPointF local = handle->mapFromGlobal(press->globalPosition());
-    QCoreApplication::postEvent(handle, new QMouseEvent(QEvent::MouseButtonRelease, local, local, press->globalPosition(),
-                                                        Qt::LeftButton, Qt::NoButton, press->modifiers(),
-                                                        press->pointingDevice()));
+    QCoreApplication::postEvent(handle,
+                                new QMouseEvent(QEvent::MouseButtonRelease,
+                                                local,
+                                                local,
+                                                press->globalPosition(),
+                                                Qt::LeftButton,
+                                                Qt::NoButton,
+                                                press->modifiers(),
+                                                press->pointingDevice()));
 }
 
 void TitleStrip::mouseReleaseEvent(QMouseEvent* event)

@@ -13,13 +13,12 @@ void Tooltips::CreateTooltipWindow(QWidget* owner, bool balloon)
     m_windows.emplace_back(m_current);
 }
 
-void Tooltips::AddTooltip(QWidget* control, const QString& text, RgbColor back, RgbColor fore,
-                          int maxWidth, int initialDelayMs, int popDelayMs, bool centred)
+void Tooltips::AddTooltip(QWidget* control, const QString& text, RgbColor back, RgbColor fore, int maxWidth,
+                          int initialDelayMs, int popDelayMs, bool centred)
 {
     if (!m_current)
         return; // no tip window: the request has no effect
-    m_current->addTool(control, {text, toQColor(back), toQColor(fore), maxWidth, initialDelayMs,
-                                 popDelayMs, centred});
+    m_current->addTool(control, {text, toQColor(back), toQColor(fore), maxWidth, initialDelayMs, popDelayMs, centred});
 }
 
 void Tooltips::DestroyTooltips()

@@ -8,10 +8,7 @@
 namespace rubai {
 
 // The text colour of a label or other plain widget.
-inline QColor textColorOf(const QWidget* widget)
-{
-    return widget->palette().color(QPalette::WindowText);
-}
+inline QColor textColorOf(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
 
 inline void setTextColorOf(QWidget* widget, const QColor& color)
 {

@@ -24,9 +24,14 @@ struct AppContext
     // A portable copy's folders; start-up replaces them by the rule for where it runs.
     AppContext(QString programFolder_, QString workingFolder_, const RubaiStore& store_, Platform& platform_,
                Tooltips& tooltips_, InterfaceLanguage& language_, Reader* reader_ = nullptr)
-        : programFolder(std::move(programFolder_)), workingFolder(std::move(workingFolder_)),
-          folders(ReaderFolders::portable(programFolder, workingFolder)), store(store_), platform(platform_),
-          tooltips(tooltips_), language(language_), reader(reader_)
+        : programFolder(std::move(programFolder_)),
+          workingFolder(std::move(workingFolder_)),
+          folders(ReaderFolders::portable(programFolder, workingFolder)),
+          store(store_),
+          platform(platform_),
+          tooltips(tooltips_),
+          language(language_),
+          reader(reader_)
     {
     }
 

@@ -3,20 +3,11 @@
 
 namespace rubai {
 
-void FormRegistry::addForm(const QString& name, Factory factory)
-{
-    m_factories.insert(name, std::move(factory));
-}
+void FormRegistry::addForm(const QString& name, Factory factory) { m_factories.insert(name, std::move(factory)); }
 
-void FormRegistry::adopt(const QString& name, QWidget* form)
-{
-    m_forms.insert(name, form);
-}
+void FormRegistry::adopt(const QString& name, QWidget* form) { m_forms.insert(name, form); }
 
-QWidget* FormRegistry::existing(const QString& name) const
-{
-    return m_forms.value(name).data();
-}
+QWidget* FormRegistry::existing(const QString& name) const { return m_forms.value(name).data(); }
 
 QWidget* FormRegistry::touch(const QString& name)
 {

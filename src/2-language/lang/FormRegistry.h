@@ -34,10 +34,7 @@ public:
     // The window if it exists now, without creating it.
     QWidget* existing(const QString& name) const;
 
-    template <typename Form> Form* touchAs(const QString& name)
-    {
-        return qobject_cast<Form*>(touch(name));
-    }
+    template <typename Form> Form* touchAs(const QString& name) { return qobject_cast<Form*>(touch(name)); }
 
 private:
     QHash<QString, QPointer<QWidget>> m_forms;

@@ -30,8 +30,7 @@ void InterfaceLanguage::startWithoutModule()
     m_texts = InterfaceTexts();
 }
 
-void InterfaceLanguage::registerPlaces(QWidget* window, std::vector<TextPlace> places,
-                                       std::function<void()> afterPass)
+void InterfaceLanguage::registerPlaces(QWidget* window, std::vector<TextPlace> places, std::function<void()> afterPass)
 {
     for (const QString& fault : rubai::placeFaults(places)) {
         const QString where = window->objectName() + QStringLiteral(": ") + fault;

@@ -23,8 +23,7 @@ QLocale::Language languageOf(const QString& name)
 
 } // namespace
 
-QString desktopModule(const QString& languageFolder, const QString& defaultModulePath,
-                      const QStringList& uiLanguages)
+QString desktopModule(const QString& languageFolder, const QString& defaultModulePath, const QStringList& uiLanguages)
 {
     std::vector<std::pair<QString, QLocale::Language>> modules;
     for (const char* name : kDesktopCandidates) {

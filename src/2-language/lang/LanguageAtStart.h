@@ -14,8 +14,7 @@ struct ReaderFolders;
 // QLocale::system().uiLanguages() lists them, "de-AT", "ru") that one of them speaks, by the
 // locale in its [general] section; the default module when none does. The transliterated
 // module is never the desktop's choice: a desktop cannot ask for it.
-QString desktopModule(const QString& languageFolder, const QString& defaultModulePath,
-                      const QStringList& uiLanguages);
+QString desktopModule(const QString& languageFolder, const QString& defaultModulePath, const QStringList& uiLanguages);
 
 // A first start, with no language remembered, takes the desktop's language and remembers it
 // as the chooser would. Returns the module the reader's settings now name.

@@ -10,9 +10,9 @@
 #include "widgets/Twips.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
-#include <QFileInfo>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -59,8 +59,7 @@ private:
 } // namespace
 
 LanguageChooser::LanguageChooser(AppContext& context, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_context(context)
 {
     setObjectName(QStringLiteral("frmLang"));
@@ -124,23 +123,22 @@ bool endWithoutModules(AppContext& context, QWidget* parent)
 {
     if (!modulesIn(context.folders.languages).isEmpty())
         return false;
-    context.platform.messageBox(parent, uiText(context, UiText::NoModules).arg(context.folders.languages),
-                                uiText(context, UiText::NoModulesTitle), MessageIcon::Exclamation);
+    context.platform.messageBox(parent,
+                                uiText(context, UiText::NoModules).arg(context.folders.languages),
+                                uiText(context, UiText::NoModulesTitle),
+                                MessageIcon::Exclamation);
     context.platform.endProgram();
     return true;
 }
 
-QString LanguageChooser::languageFolder() const
-{
-    return m_context.folders.languages;
-}
+QString LanguageChooser::languageFolder() const { return m_context.folders.languages; }
 
 void LanguageChooser::Form_Load()
 {
     m_context.tooltips.InitTooltips(4);
     m_context.tooltips.CreateTooltipWindow(this, true);
-    m_context.tooltips.AddTooltip(lfff, balloonText(uiText(m_context, UiText::ChooserTip)), kTipBackground,
-                                  kTipText, 400, 500, 2000, false);
+    m_context.tooltips.AddTooltip(
+        lfff, balloonText(uiText(m_context, UiText::ChooserTip)), kTipBackground, kTipText, 400, 500, 2000, false);
     m_context.language.ApplyLanguage();
 
     if (endWithoutModules(m_context, this))
@@ -178,9 +176,9 @@ void LanguageChooser::markModuleInUse()
 {
     // The module whose texts the windows show: LanguagePath, or the default module when that
     // names none.
-    const QString inUse = ResolveModule(m_context.language.languagePath(), m_context.language.defaultModulePath(),
-                                        QStringLiteral("L1"))
-                              .path;
+    const QString inUse =
+        ResolveModule(m_context.language.languagePath(), m_context.language.defaultModulePath(), QStringLiteral("L1"))
+            .path;
     const auto samePlace = [](const QString& path) {
         const QFileInfo file(path);
         return file.exists() ? file.canonicalFilePath() : file.absoluteFilePath();

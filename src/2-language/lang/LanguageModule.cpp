@@ -23,8 +23,7 @@ QString LangText(const QString& modulePath, const QString& key)
     return ProfileFile(modulePath).read(kTextSection, key, QString(), kTextBuffer);
 }
 
-ResolvedModule ResolveModule(const QString& languagePath, const QString& defaultModulePath,
-                             const QString& probeKey)
+ResolvedModule ResolveModule(const QString& languagePath, const QString& defaultModulePath, const QString& probeKey)
 {
     ProfileSnapshot module(languagePath);
     QString probe = textOf(module, probeKey);
@@ -35,8 +34,8 @@ ResolvedModule ResolveModule(const QString& languagePath, const QString& default
     return {defaultModulePath, probe, std::move(fallback)};
 }
 
-LanguageBatch::LanguageBatch(const QString& languagePath, const QString& defaultModulePath,
-                             const QString& probeKey, const QStringList& furtherKeys)
+LanguageBatch::LanguageBatch(const QString& languagePath, const QString& defaultModulePath, const QString& probeKey,
+                             const QStringList& furtherKeys)
 {
     const ResolvedModule module = ResolveModule(languagePath, defaultModulePath, probeKey);
     m_modulePath = module.path;

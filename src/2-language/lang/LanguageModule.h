@@ -28,8 +28,7 @@ struct ResolvedModule
 
 // The first key of a batch decides its module: the current module if it has the key,
 // else the default module. There is no fallback for single keys after that.
-ResolvedModule ResolveModule(const QString& languagePath, const QString& defaultModulePath,
-                             const QString& probeKey);
+ResolvedModule ResolveModule(const QString& languagePath, const QString& defaultModulePath, const QString& probeKey);
 
 // A batch of texts: the probe key first, then the others, all read before any is used.
 // Each module is read once for the whole batch, so a long module costs one read, and an
@@ -37,8 +36,8 @@ ResolvedModule ResolveModule(const QString& languagePath, const QString& default
 class LanguageBatch final
 {
 public:
-    LanguageBatch(const QString& languagePath, const QString& defaultModulePath,
-                  const QString& probeKey, const QStringList& furtherKeys);
+    LanguageBatch(const QString& languagePath, const QString& defaultModulePath, const QString& probeKey,
+                  const QStringList& furtherKeys);
 
     QString text(const QString& key) const { return m_texts.value(key); }
     const QString& modulePath() const { return m_modulePath; }

@@ -11,13 +11,15 @@ namespace rubai {
 bool switchInterfaceLanguage(AppContext& context, QWidget* parent, const QString& modulePath)
 {
     if (!ProfileFile::isOneLine(modulePath)) {
-        context.platform.messageBox(parent, uiText(context, UiText::ModuleNameBroken), QString(),
-                                    MessageIcon::Exclamation);
+        context.platform.messageBox(
+            parent, uiText(context, UiText::ModuleNameBroken), QString(), MessageIcon::Exclamation);
         return false;
     }
     const SettingsFile settings(context.folders);
     if (!settings.writeLanguage(modulePath))
-        context.platform.messageBox(parent, uiText(context, UiText::SettingsNotSaved).arg(settings.path()), QString(),
+        context.platform.messageBox(parent,
+                                    uiText(context, UiText::SettingsNotSaved).arg(settings.path()),
+                                    QString(),
                                     MessageIcon::Exclamation);
     context.language.setLanguagePath(modulePath);
     context.language.ApplyLanguage();

@@ -25,14 +25,8 @@ TextPlace caption(QObject* control, UiText text)
 {
     return {control, TextPlace::Kind::Caption, QString(), text, 0, nullptr};
 }
-TextPlace version(QLabel* label, UiText text)
-{
-    return {label, TextPlace::Kind::Version, QString(), text, 0, nullptr};
-}
-TextPlace filled(QLabel* label, UiText text)
-{
-    return {label, TextPlace::Kind::Filled, QString(), text, 0, nullptr};
-}
+TextPlace version(QLabel* label, UiText text) { return {label, TextPlace::Kind::Version, QString(), text, 0, nullptr}; }
+TextPlace filled(QLabel* label, UiText text) { return {label, TextPlace::Kind::Filled, QString(), text, 0, nullptr}; }
 TextPlace toolTip(QWidget* control, UiText text)
 {
     return {control, TextPlace::Kind::ToolTip, QString(), text, 0, nullptr};

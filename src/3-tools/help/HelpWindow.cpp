@@ -48,7 +48,10 @@ public:
     static constexpr double kSmallest = 6;
     static constexpr double kLargest = 48;
 
-    explicit ReadableZoom(QTextBrowser* view) : QObject(view), m_view(view) { view->viewport()->installEventFilter(this); }
+    explicit ReadableZoom(QTextBrowser* view) : QObject(view), m_view(view)
+    {
+        view->viewport()->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override

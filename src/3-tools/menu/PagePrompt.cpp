@@ -3,8 +3,8 @@
 
 #include "book/PageEntry.h"
 #include "book/Reader.h"
-#include "lang/LanguageModule.h"
 #include "lang/AppContext.h"
+#include "lang/LanguageModule.h"
 #include "platform/Platform.h"
 
 namespace rubai {
@@ -12,8 +12,10 @@ namespace rubai {
 void PromptForPage(AppContext& context, QWidget* parent)
 {
     Reader& reader = *context.reader;
-    const LanguageBatch texts(context.language.languagePath(), context.language.defaultModulePath(),
-                              QStringLiteral("L52"), {QStringLiteral("L53")});
+    const LanguageBatch texts(context.language.languagePath(),
+                              context.language.defaultModulePath(),
+                              QStringLiteral("L52"),
+                              {QStringLiteral("L53")});
     const QString prompt = texts.text(QStringLiteral("L52"));
     const QString title = pagePromptTitle(texts.text(QStringLiteral("L53")), reader.eofId());
     const PageNumber promptDefault = reader.currentPage();

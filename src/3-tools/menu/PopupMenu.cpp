@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "menu/PopupMenu.h"
 
+#include "lang/AppContext.h"
 #include "lang/LanguageModule.h"
 #include "menu/SidebarMenu.h"
-#include "lang/AppContext.h"
 #include "platform/Platform.h"
 
 #include <QActionGroup>
@@ -37,7 +37,8 @@ PopupMenu::PopupMenu(AppContext& context, CommandTable& commands, QWidget* windo
     // from the second choice on.
     m_commands.define(Operation::AboutModules, [this] {
         if (!aboutModulesQuiet)
-            m_context.platform.messageBox(m_window, uiText(m_context, UiText::AboutModules),
+            m_context.platform.messageBox(m_window,
+                                          uiText(m_context, UiText::AboutModules),
                                           uiText(m_context, UiText::AboutModulesTitle),
                                           MessageIcon::Information);
         aboutModulesQuiet = false;
@@ -76,12 +77,21 @@ void PopupMenu::RemoveMenuHook()
 
 void PopupMenu::BuildPopupMenu()
 {
-    const LanguageBatch texts(m_context.language.languagePath(), m_context.language.defaultModulePath(),
+    const LanguageBatch texts(m_context.language.languagePath(),
+                              m_context.language.defaultModulePath(),
                               QStringLiteral("L18"),
-                              {QStringLiteral("L3"), QStringLiteral("L8"), QStringLiteral("L22"),
-                               QStringLiteral("L6"), QStringLiteral("L7"), QStringLiteral("L33"),
-                               QStringLiteral("L1"), QStringLiteral("L11"), QStringLiteral("L48"),
-                               QStringLiteral("L49"), QStringLiteral("L50"), QStringLiteral("L54"),
+                              {QStringLiteral("L3"),
+                               QStringLiteral("L8"),
+                               QStringLiteral("L22"),
+                               QStringLiteral("L6"),
+                               QStringLiteral("L7"),
+                               QStringLiteral("L33"),
+                               QStringLiteral("L1"),
+                               QStringLiteral("L11"),
+                               QStringLiteral("L48"),
+                               QStringLiteral("L49"),
+                               QStringLiteral("L50"),
+                               QStringLiteral("L54"),
                                QStringLiteral("L57")});
     const auto text = [&texts](const char* key) { return texts.text(QLatin1String(key)); };
 
@@ -93,8 +103,7 @@ void PopupMenu::BuildPopupMenu()
     m_languageSubmenu->setObjectName(QStringLiteral("LanguageSubmenu"));
     auto* radioGroup = new QActionGroup(m_languageSubmenu);
     mark(addCommand(m_languageSubmenu, text("L48"), Operation::LanguageChooser), languageMarks.chooser, radioGroup);
-    mark(addCommand(m_languageSubmenu, text("L49"), Operation::AboutModules), languageMarks.aboutModules,
-         radioGroup);
+    mark(addCommand(m_languageSubmenu, text("L49"), Operation::AboutModules), languageMarks.aboutModules, radioGroup);
 
     // The strip has a column of its own; its item takes no row and does nothing.
     QAction* strip = addCommand(menu, QString(), std::nullopt);

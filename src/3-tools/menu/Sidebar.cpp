@@ -15,8 +15,8 @@ double sidebarLength(int mainCount, int submenuCount, int rowHeight, int separat
 QImage paintCaption(const QString& title, int length, const CaptionStyle& style, qreal devicePixelRatio)
 {
     const QRect area(0, 0, length + 1, kSidebarThickness);
-    QImage caption(qCeil(area.width() * devicePixelRatio), qCeil(area.height() * devicePixelRatio),
-                   QImage::Format_RGB32);
+    QImage caption(
+        qCeil(area.width() * devicePixelRatio), qCeil(area.height() * devicePixelRatio), QImage::Format_RGB32);
     caption.setDevicePixelRatio(devicePixelRatio);
     QPainter painter(&caption);
     QLinearGradient gradient(0, 0, area.width(), 0);

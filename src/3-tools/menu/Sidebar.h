@@ -27,8 +27,7 @@ struct CaptionStyle
 
 // The caption as a title bar would show it, lying down: length + 1 points wide, 18 high,
 // painted at the screen's pixel ratio so that its text is as sharp as the menu's.
-QImage paintCaption(const QString& title, int length, const CaptionStyle& style,
-                    qreal devicePixelRatio = 1.0);
+QImage paintCaption(const QString& title, int length, const CaptionStyle& style, qreal devicePixelRatio = 1.0);
 
 // Turns the lying caption upright, counter-clockwise: its pixel (x, y) lands on (y, width - 1 - x),
 // so the beginning of the text ends up at the bottom. The pixel ratio stays.

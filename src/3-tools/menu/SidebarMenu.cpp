@@ -29,8 +29,7 @@ CaptionStyle systemCaptionStyle(const QWidget* widget)
 
 } // namespace
 
-SidebarMenu::SidebarMenu(std::function<QString()> title, QWidget* parent)
-    : QMenu(parent), m_title(std::move(title))
+SidebarMenu::SidebarMenu(std::function<QString()> title, QWidget* parent) : QMenu(parent), m_title(std::move(title))
 {
     // The items keep clear of the strip's column.
     setContentsMargins(kStripColumn, 0, 0, 0);
@@ -43,15 +42,17 @@ double SidebarMenu::SidebarLength() const
         return position < items.size() ? actionGeometry(items[position]).height() : 0;
     };
     QMenu* submenu = items.size() > 1 ? items[1]->menu() : nullptr;
-    return sidebarLength(static_cast<int>(items.size()), submenu ? static_cast<int>(submenu->actions().size()) : 0,
-                         heightAt(1), heightAt(3));
+    return sidebarLength(static_cast<int>(items.size()),
+                         submenu ? static_cast<int>(submenu->actions().size()) : 0,
+                         heightAt(1),
+                         heightAt(3));
 }
 
 QImage SidebarMenu::DrawSidebar() const
 {
     const int length = static_cast<int>(std::nearbyint(SidebarLength()));
-    return turnCaption(paintCaption(m_title ? m_title() : QString(), length, systemCaptionStyle(this),
-                                    devicePixelRatio()));
+    return turnCaption(
+        paintCaption(m_title ? m_title() : QString(), length, systemCaptionStyle(this), devicePixelRatio()));
 }
 
 void SidebarMenu::paintEvent(QPaintEvent* event)

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/PrintSpread.h"
 
-
 #include "book/Reader.h"
 #include "lang/AppContext.h"
 #include "platform/Platform.h"
@@ -65,8 +64,10 @@ void keepMargins(QPrinter& printer)
     QPageLayout layout = printer.pageLayout();
     layout.setUnits(QPageLayout::Millimeter);
     const QMarginsF least = layout.minimumMargins();
-    const QMarginsF margins(std::max(kLeastMarginMm, least.left()), std::max(kLeastMarginMm, least.top()),
-                            std::max(kLeastMarginMm, least.right()), std::max(kLeastMarginMm, least.bottom()));
+    const QMarginsF margins(std::max(kLeastMarginMm, least.left()),
+                            std::max(kLeastMarginMm, least.top()),
+                            std::max(kLeastMarginMm, least.right()),
+                            std::max(kLeastMarginMm, least.bottom()));
     printer.setPageMargins(margins, QPageLayout::Millimeter);
 }
 
@@ -75,7 +76,8 @@ void messageNoPrinter(AppContext& context, QWidget* parent, const QString& print
     context.platform.messageBox(parent,
                                 printerName.isEmpty() ? uiText(context, UiText::PrinterMissing)
                                                       : uiText(context, UiText::PrinterRefused).arg(printerName),
-                                QString(), MessageIcon::Exclamation);
+                                QString(),
+                                MessageIcon::Exclamation);
 }
 
 } // namespace

@@ -12,8 +12,8 @@ QString numberLine(int page) { return QLatin1Char(' ') + QString::number(page) +
 
 QString spreadFileText(int leftPage, const QString& leftText, const QString& rightText)
 {
-    return numberLine(leftPage) + leftText + kLineEnd + kLineEnd + kLineEnd + numberLine(leftPage + 1) +
-           rightText + kLineEnd;
+    return numberLine(leftPage) + leftText + kLineEnd + kLineEnd + kLineEnd + numberLine(leftPage + 1) + rightText +
+           kLineEnd;
 }
 
 QString transcriptFileText(const QString& transcript) { return transcript + kLineEnd; }

@@ -4,15 +4,14 @@
 #include "profile/WholeFile.h"
 
 #include "book/Reader.h"
-#include "output/TextLayouts.h"
 #include "lang/AppContext.h"
+#include "output/TextLayouts.h"
 #include "platform/Platform.h"
 
 #include <QFileInfo>
 
 namespace rubai {
 namespace {
-
 
 // The one save procedure: the save dialog, ".txt" appended, the text written as UTF-8.
 // The dialog cannot ask about a file that already exists, since the file written is not the
@@ -26,8 +25,8 @@ SaveOutcome saveText(AppContext& context, QWidget* parent, const QString& title,
 {
     SaveFileRequest request;
     request.title = title;
-    request.filter = firstFilter + QStringLiteral(";;") + uiText(context, UiText::AllFilesFilter) +
-                     QStringLiteral(" (*.*)");
+    request.filter =
+        firstFilter + QStringLiteral(";;") + uiText(context, UiText::AllFilesFilter) + QStringLiteral(" (*.*)");
     request.confirmOverwrite = false; // the file written is not the one chosen, see below
     QString path;
     for (;;) {
@@ -44,36 +43,39 @@ SaveOutcome saveText(AppContext& context, QWidget* parent, const QString& title,
     const std::optional<QString> failure = replaceFile(path, text.toUtf8(), InPlace::WhenFolderRefuses);
     if (!failure)
         return SaveOutcome::Saved;
-    context.platform.messageBox(parent, uiText(context, UiText::SaveFailed).arg(path, *failure),
-                                QString(), MessageIcon::Exclamation);
+    context.platform.messageBox(
+        parent, uiText(context, UiText::SaveFailed).arg(path, *failure), QString(), MessageIcon::Exclamation);
     return SaveOutcome::Failed;
 }
 
-QString textFiles(const AppContext& context, UiText name)
-{
-    return uiText(context, name) + QStringLiteral(" (*.txt)");
-}
+QString textFiles(const AppContext& context, UiText name) { return uiText(context, name) + QStringLiteral(" (*.txt)"); }
 
 } // namespace
 
 SaveOutcome SaveSpreadText(AppContext& context, QWidget* parent)
 {
     const Reader& reader = *context.reader;
-    return saveText(context, parent, uiText(context, UiText::SaveSpreadTitle),
+    return saveText(context,
+                    parent,
+                    uiText(context, UiText::SaveSpreadTitle),
                     textFiles(context, UiText::TextFilesFilter),
                     spreadFileText(reader.shownLeftPage(), reader.leftPageText(), reader.rightPageText()));
 }
 
 SaveOutcome SaveSearchResults(AppContext& context, QWidget* parent, const QString& transcript)
 {
-    return saveText(context, parent, uiText(context, UiText::SaveSearchTitle),
+    return saveText(context,
+                    parent,
+                    uiText(context, UiText::SaveSearchTitle),
                     textFiles(context, UiText::TextFilesFilter),
                     transcriptFileText(transcript));
 }
 
 SaveOutcome SaveRangeText(AppContext& context, QWidget* parent, const QString& transcript)
 {
-    return saveText(context, parent, uiText(context, UiText::SaveRangeTitle),
+    return saveText(context,
+                    parent,
+                    uiText(context, UiText::SaveRangeTitle),
                     textFiles(context, UiText::RangeFilesFilter),
                     transcriptFileText(transcript));
 }

@@ -2,8 +2,8 @@
 #include "output/WordExport.h"
 
 #include "book/Reader.h"
-#include "output/PrintSpread.h"
 #include "lang/AppContext.h"
+#include "output/PrintSpread.h"
 #include "platform/Platform.h"
 #include "widgets/FontStyle.h"
 
@@ -85,16 +85,17 @@ QString ExportSpreadToWord(AppContext& context, QWidget* parent)
     fillSpreadDocument(document, reader.leftPageText(), reader.rightPageText(), family);
     QTextDocumentWriter writer(path, QByteArrayLiteral("odf"));
     if (!QDir().mkpath(folder) || !writer.write(&document)) {
-        context.platform.messageBox(parent,
-                                    uiText(context, UiText::ExportFailed).arg(path) +
-                                        (writer.device() ? QStringLiteral("\r\n\r\n") + writer.device()->errorString()
-                                                         : QString()),
-                                    QString(), MessageIcon::Exclamation);
+        context.platform.messageBox(
+            parent,
+            uiText(context, UiText::ExportFailed).arg(path) +
+                (writer.device() ? QStringLiteral("\r\n\r\n") + writer.device()->errorString() : QString()),
+            QString(),
+            MessageIcon::Exclamation);
         return {};
     }
     context.platform.openExternal(path, parent, [&context, parent, path] {
-        context.platform.messageBox(parent, uiText(context, UiText::ExportNotOpened).arg(path), QString(),
-                                    MessageIcon::Information);
+        context.platform.messageBox(
+            parent, uiText(context, UiText::ExportNotOpened).arg(path), QString(), MessageIcon::Information);
     });
     return path;
 }

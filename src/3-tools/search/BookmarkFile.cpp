@@ -43,10 +43,8 @@ bool isKeepable(const QString& text)
         case QChar::Other_Format:
         case QChar::Other_Surrogate:
         case QChar::Other_NotAssigned:
-        case QChar::Other_PrivateUse:
-            return false;
-        default:
-            break;
+        case QChar::Other_PrivateUse: return false;
+        default: break;
         }
     }
     return true;
@@ -141,7 +139,8 @@ std::optional<QString> writeBookmarkFile(const QString& path, const QStringList&
     // A writable bookmark file in a folder that takes no new file is where the reader keeps
     // the bookmarks (an installed copy started in such a folder): it is written over.
     return replaceFile(
-        path, bookmarkFileBytes(bookmarks).size(),
+        path,
+        bookmarkFileBytes(bookmarks).size(),
         [&](QIODevice& device) {
             return std::all_of(bookmarks.begin(), bookmarks.end(), [&](const QString& bookmark) {
                 return step(device, bookmarkFileBytes({bookmark}));

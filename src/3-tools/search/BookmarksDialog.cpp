@@ -49,9 +49,9 @@ QString notSavedMessage(const AppContext& context, const QString& path, const QS
 } // namespace
 
 BookmarksDialog::BookmarksDialog(AppContext& context, QWidget* parent, std::optional<QStringList> listedAtStart)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
-      m_context(context), m_listedAtStart(std::move(listedAtStart)),
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_context(context),
+      m_listedAtStart(std::move(listedAtStart)),
       m_endMarker(scanToEndMarker(context.store).value_or(context.store.entryCount() + 1))
 {
     setObjectName(QStringLiteral("frmBMarks"));
@@ -61,14 +61,15 @@ BookmarksDialog::BookmarksDialog(AppContext& context, QWidget* parent, std::opti
     setFixedSize(twipsToPixels(3420 + kRowRoom), twipsToPixels(3855));
     createControls();
     m_context.language.forms().adopt(objectName(), this);
-    m_context.language.registerPlaces(this, {
-                                                place::caption(this, "L27"),
-                                                place::caption(cmdAdd, "L28"),
-                                                place::caption(cmdGo, "L29"),
-                                                place::caption(cmdRem, "L30"),
-                                                place::caption(cmdCancel, "L31"),
-                                                place::accessibleName(lstBMarks, "L27"),
-                                            });
+    m_context.language.registerPlaces(this,
+                                      {
+                                          place::caption(this, "L27"),
+                                          place::caption(cmdAdd, "L28"),
+                                          place::caption(cmdGo, "L29"),
+                                          place::caption(cmdRem, "L30"),
+                                          place::caption(cmdCancel, "L31"),
+                                          place::accessibleName(lstBMarks, "L27"),
+                                      });
     Form_Load();
 }
 
@@ -163,7 +164,8 @@ bool BookmarksDialog::SaveBookmarks()
     m_unsaved = failure.has_value();
     if (failure)
         m_context.platform.messageBox(isVisible() ? this : parentWidget(),
-                                      notSavedMessage(m_context, path, *failure, Moment::WhileRunning), QString(),
+                                      notSavedMessage(m_context, path, *failure, Moment::WhileRunning),
+                                      QString(),
                                       MessageIcon::Exclamation);
     return !failure;
 }
@@ -174,8 +176,10 @@ void BookmarksDialog::saveBeforeExit()
         return; // every change has reached the file already
     const QString path = bookmarkFilePath(m_context.folders.bookmarks);
     if (const std::optional<QString> failure = writeBookmarkFile(path, bookmarks()))
-        m_context.platform.messageBox(parentWidget(), notSavedMessage(m_context, path, *failure, Moment::ProgramEnding),
-                                      QString(), MessageIcon::Exclamation);
+        m_context.platform.messageBox(parentWidget(),
+                                      notSavedMessage(m_context, path, *failure, Moment::ProgramEnding),
+                                      QString(),
+                                      MessageIcon::Exclamation);
     else
         m_unsaved = false;
 }

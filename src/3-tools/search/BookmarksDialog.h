@@ -53,7 +53,7 @@ private:
 
     AppContext& m_context;
     std::optional<QStringList> m_listedAtStart;
-    int m_endMarker; // rubai are numbered below it
+    int m_endMarker;        // rubai are numbered below it
     bool m_unsaved = false; // the list holds what the last write could not put in the file
 
     QListWidget* lstBMarks = nullptr;

@@ -2,13 +2,13 @@
 #include "search/FindDialog.h"
 
 #include "book/Reader.h"
+#include "lang/AppContext.h"
 #include "lang/FormRegistry.h"
 #include "output/TextSave.h"
-#include "lang/AppContext.h"
 #include "platform/Platform.h"
+#include "widgets/BesidePlacement.h"
 #include "widgets/CaptionFit.h"
 #include "widgets/NumberedRows.h"
-#include "widgets/BesidePlacement.h"
 #include "widgets/TextFace.h"
 #include "widgets/Tooltips.h"
 #include "widgets/Twips.h"
@@ -25,9 +25,9 @@
 namespace rubai {
 
 FindDialog::FindDialog(AppContext& context, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
-      m_context(context), m_search(context.store)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_context(context),
+      m_search(context.store)
 {
     setObjectName(QStringLiteral("frmFind"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -37,17 +37,18 @@ FindDialog::FindDialog(AppContext& context, QWidget* parent)
     openBesideOwner(this);
     createControls();
     m_context.language.forms().adopt(objectName(), this);
-    m_context.language.registerPlaces(this, {
-                                                place::caption(this, "L22"),
-                                                place::caption(lblFnd, "L23"),
-                                                place::caption(chkReg, "L24"),
-                                                place::caption(cmdFind, "L25"),
-                                                place::caption(cmdCancel, "L26"),
-                                                place::caption(cmds, "L32"),
-                                                place::balloon(lstFound, UiText::SearchTip),
-                                                place::accessibleName(txtFind, "L22"),
-                                                place::namedBy(lstFound, lblFnd),
-                                            });
+    m_context.language.registerPlaces(this,
+                                      {
+                                          place::caption(this, "L22"),
+                                          place::caption(lblFnd, "L23"),
+                                          place::caption(chkReg, "L24"),
+                                          place::caption(cmdFind, "L25"),
+                                          place::caption(cmdCancel, "L26"),
+                                          place::caption(cmds, "L32"),
+                                          place::balloon(lstFound, UiText::SearchTip),
+                                          place::accessibleName(txtFind, "L22"),
+                                          place::namedBy(lstFound, lblFnd),
+                                      });
     Form_Load();
 }
 
@@ -106,8 +107,8 @@ void FindDialog::Form_Load()
     m_context.language.ApplyLanguage();
     m_context.tooltips.InitTooltips(4);
     m_context.tooltips.CreateTooltipWindow(this, true);
-    m_context.tooltips.AddTooltip(lstFound, balloonText(uiText(m_context, UiText::SearchTip)), kTipBackground,
-                                  kTipText, 400, 500, 2000, false);
+    m_context.tooltips.AddTooltip(
+        lstFound, balloonText(uiText(m_context, UiText::SearchTip)), kTipBackground, kTipText, 400, 500, 2000, false);
     m_hitRows->setRows({});
 }
 
@@ -154,9 +155,6 @@ void FindDialog::lstFound_DblClick()
     m_context.reader->markRubai(rubai);
 }
 
-void FindDialog::cmds_Click()
-{
-    SaveSearchResults(m_context, this, m_transcript);
-}
+void FindDialog::cmds_Click() { SaveSearchResults(m_context, this, m_transcript); }
 
 } // namespace rubai

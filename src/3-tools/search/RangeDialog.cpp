@@ -19,8 +19,7 @@
 namespace rubai {
 
 RangeDialog::RangeDialog(AppContext& context, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_context(context)
 {
     setObjectName(QStringLiteral("Dialog"));
@@ -31,14 +30,15 @@ RangeDialog::RangeDialog(AppContext& context, QWidget* parent)
     setFixedSize(twipsToPixels(6060), twipsToPixels(615));
     createControls();
     m_context.language.forms().adopt(objectName(), this);
-    m_context.language.registerPlaces(this, {
-                                                place::caption(this, "L1"),
-                                                place::caption(Label1, "L46"),
-                                                place::caption(Label2, "L47"),
-                                                place::caption(CancelButton, UiText::CancelButton),
-                                                place::namedBy(n, Label1),
-                                                place::namedBy(p, Label2),
-                                            });
+    m_context.language.registerPlaces(this,
+                                      {
+                                          place::caption(this, "L1"),
+                                          place::caption(Label1, "L46"),
+                                          place::caption(Label2, "L47"),
+                                          place::caption(CancelButton, UiText::CancelButton),
+                                          place::namedBy(n, Label1),
+                                          place::namedBy(p, Label2),
+                                      });
     Form_Load();
 }
 
@@ -55,8 +55,8 @@ void RangeDialog::createControls()
     p = placed(new QLineEdit(this), "p", 2400, 120, 975, 420);
     for (QWidget* control : std::initializer_list<QWidget*>{Label1, n, Label2, p})
         control->setFont(fieldFont);
-    CancelButton = placed(new QPushButton(uiText(m_context, UiText::CancelButton), this), "CancelButton", 4785,
-                          120, 1215, 375);
+    CancelButton =
+        placed(new QPushButton(uiText(m_context, UiText::CancelButton), this), "CancelButton", 4785, 120, 1215, 375);
     setCaptionFit(CancelButton, CaptionFit::GrowLeft);
     lblStat = placed(new QLabel(QStringLiteral("0"), this), "lblStat", 4920, 960, 765, 180);
 
@@ -91,9 +91,10 @@ void RangeDialog::OKButton_Click()
     if (first && last) {
         m_transcript.clear();
         lblStat->setText(QStringLiteral("0"));
-        if (std::optional<RangeTranscript> gathered =
-                gatherRange(m_context.store, clampedRangeEnd(*first), clampedRangeEnd(*last),
-                            uiText(m_context, UiText::RangeSummary))) {
+        if (std::optional<RangeTranscript> gathered = gatherRange(m_context.store,
+                                                                  clampedRangeEnd(*first),
+                                                                  clampedRangeEnd(*last),
+                                                                  uiText(m_context, UiText::RangeSummary))) {
             m_transcript = std::move(gathered->text);
             lblStat->setText(QString::number(gathered->count));
             // A file that cannot be written is reported there; the window closes either way.

@@ -43,7 +43,7 @@ private:
     QLineEdit* p = nullptr;
     QPushButton* OKButton = nullptr;
     QPushButton* CancelButton = nullptr; // closes without saving, as the close box does
-    QLabel* lblStat = nullptr; // outside the visible area: the count, as decimal text
+    QLabel* lblStat = nullptr;           // outside the visible area: the count, as decimal text
 };
 
 } // namespace rubai

@@ -30,7 +30,6 @@ struct RangeTranscript
 // interface language with %1 for the count. A first number just past the last gathers nothing
 // and still counts 0; one further past gives nothing to save at all, as does a rubai the store
 // cannot give.
-std::optional<RangeTranscript> gatherRange(const RubaiStore& store, int first, int last,
-                                           const QString& summaryPattern);
+std::optional<RangeTranscript> gatherRange(const RubaiStore& store, int first, int last, const QString& summaryPattern);
 
 } // namespace rubai

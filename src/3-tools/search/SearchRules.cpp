@@ -16,8 +16,7 @@ bool containsAround(QStringView text, QStringView needle, qsizetype anchor)
 {
     const QChar letter = needle[anchor];
     const qsizetype lastPlace = text.size() - needle.size() + anchor;
-    for (qsizetype at = text.indexOf(letter, anchor); at >= 0 && at <= lastPlace;
-         at = text.indexOf(letter, at + 1))
+    for (qsizetype at = text.indexOf(letter, anchor); at >= 0 && at <= lastPlace; at = text.indexOf(letter, at + 1))
         if (text.sliced(at - anchor, needle.size()) == needle)
             return true;
     return false;

@@ -2,8 +2,8 @@
 #include "search/TranslatorsDialog.h"
 
 #include "book/Reader.h"
-#include "lang/FormRegistry.h"
 #include "lang/AppContext.h"
+#include "lang/FormRegistry.h"
 #include "search/TranslatorSections.h"
 #include "widgets/BesidePlacement.h"
 #include "widgets/TextFace.h"
@@ -16,12 +16,10 @@
 namespace rubai {
 namespace {
 
-
 } // namespace
 
 TranslatorsDialog::TranslatorsDialog(AppContext& context, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_context(context)
 {
     setObjectName(QStringLiteral("per"));
@@ -31,8 +29,7 @@ TranslatorsDialog::TranslatorsDialog(AppContext& context, QWidget* parent)
     // It moves the book: where the screen has room it opens beside it, not over the pages.
     openBesideOwner(this);
 
-    Label1 = placed(new QLabel(uiText(m_context, UiText::TranslatorsHeading), this), "Label1", 0, 0,
-                    3855, 735);
+    Label1 = placed(new QLabel(uiText(m_context, UiText::TranslatorsHeading), this), "Label1", 0, 0, 3855, 735);
     Label1->setFont(QFont(serifFaceName(), 12, QFont::Normal, true));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -51,12 +48,13 @@ TranslatorsDialog::TranslatorsDialog(AppContext& context, QWidget* parent)
     connect(this, &QDialog::finished, this, [this] { m_context.tooltips.DestroyTooltips(); });
 
     m_context.language.forms().adopt(objectName(), this);
-    m_context.language.registerPlaces(this, {
-                                                place::caption(this, "L33"),
-                                                place::caption(Label1, UiText::TranslatorsHeading),
-                                                place::balloon(lstOgl, UiText::TranslatorsTip),
-                                                place::accessibleName(lstOgl, "L33"),
-                                            });
+    m_context.language.registerPlaces(this,
+                                      {
+                                          place::caption(this, "L33"),
+                                          place::caption(Label1, UiText::TranslatorsHeading),
+                                          place::balloon(lstOgl, UiText::TranslatorsTip),
+                                          place::accessibleName(lstOgl, "L33"),
+                                      });
     Form_Load();
 }
 
@@ -65,8 +63,14 @@ void TranslatorsDialog::Form_Load()
     m_context.language.ApplyLanguage();
     m_context.tooltips.InitTooltips(4);
     m_context.tooltips.CreateTooltipWindow(this, true);
-    m_context.tooltips.AddTooltip(lstOgl, balloonText(uiText(m_context, UiText::TranslatorsTip)), kTipBackground,
-                                  kTipText, 400, 500, 2000, false);
+    m_context.tooltips.AddTooltip(lstOgl,
+                                  balloonText(uiText(m_context, UiText::TranslatorsTip)),
+                                  kTipBackground,
+                                  kTipText,
+                                  400,
+                                  500,
+                                  2000,
+                                  false);
 }
 
 void TranslatorsDialog::GoToTranslator()

@@ -3,8 +3,8 @@
 
 #include "book/LeadingNumber.h"
 #include "book/Reader.h"
-#include "lang/FormRegistry.h"
 #include "lang/AppContext.h"
+#include "lang/FormRegistry.h"
 #include "platform/Color.h"
 #include "platform/Platform.h"
 #include "profile/SettingsFile.h"
@@ -62,28 +62,29 @@ FontDialog::FontDialog(AppContext& context, QWidget* parent)
 
 void FontDialog::registerTextPlaces()
 {
-    m_context.language.registerPlaces(this, {
-                                                place::caption(cmdFontApply, "L35"),
-                                                place::caption(Command1, "L36"),
-                                                place::caption(cmdFontOriginal, "L37"),
-                                                place::caption(lblPreview, "L38"),
-                                                place::caption(chkUnderline, "L39"),
-                                                place::caption(chkStrikethru, "L40"),
-                                                place::caption(lblEffects, "L41"),
-                                                place::caption(lblFont, "L42"),
-                                                place::caption(lblStyle, "L43"),
-                                                place::caption(lblSize, "L44"),
-                                                place::caption(this, "L8"),
-                                                place::caption(color, "L51"),
-                                                place::listEntry(cmbFont[1], 0, UiText::StyleRegular),
-                                                place::listEntry(cmbFont[1], 1, UiText::StyleItalic),
-                                                place::listEntry(cmbFont[1], 2, UiText::StyleBold),
-                                                place::listEntry(cmbFont[1], 3, UiText::StyleBoldItalic),
-                                                place::namedBy(cmbFont[0], lblFont),
-                                                place::namedBy(cmbFont[1], lblStyle),
-                                                place::namedBy(cmbFont[2], lblSize),
-                                                place::namedBy(txtPreview, lblPreview),
-                                            });
+    m_context.language.registerPlaces(this,
+                                      {
+                                          place::caption(cmdFontApply, "L35"),
+                                          place::caption(Command1, "L36"),
+                                          place::caption(cmdFontOriginal, "L37"),
+                                          place::caption(lblPreview, "L38"),
+                                          place::caption(chkUnderline, "L39"),
+                                          place::caption(chkStrikethru, "L40"),
+                                          place::caption(lblEffects, "L41"),
+                                          place::caption(lblFont, "L42"),
+                                          place::caption(lblStyle, "L43"),
+                                          place::caption(lblSize, "L44"),
+                                          place::caption(this, "L8"),
+                                          place::caption(color, "L51"),
+                                          place::listEntry(cmbFont[1], 0, UiText::StyleRegular),
+                                          place::listEntry(cmbFont[1], 1, UiText::StyleItalic),
+                                          place::listEntry(cmbFont[1], 2, UiText::StyleBold),
+                                          place::listEntry(cmbFont[1], 3, UiText::StyleBoldItalic),
+                                          place::namedBy(cmbFont[0], lblFont),
+                                          place::namedBy(cmbFont[1], lblStyle),
+                                          place::namedBy(cmbFont[2], lblSize),
+                                          place::namedBy(txtPreview, lblPreview),
+                                      });
 }
 
 void FontDialog::createControls()
@@ -128,8 +129,9 @@ void FontDialog::createControls()
     setCaptionFit(cmdFontApply, CaptionFit::GrowLeft); // it stands at the dialog's right edge
 
     for (int index = 0; index < 3; ++index)
-        connect(cmbFont[static_cast<std::size_t>(index)], &QComboBox::currentIndexChanged, this,
-                [this, index] { cmbFont_Click(index); });
+        connect(cmbFont[static_cast<std::size_t>(index)], &QComboBox::currentIndexChanged, this, [this, index] {
+            cmbFont_Click(index);
+        });
     connect(chkUnderline, &QCheckBox::toggled, this, &FontDialog::chkUnderline_Click);
     connect(chkStrikethru, &QCheckBox::toggled, this, &FontDialog::chkStrikethru_Click);
     connect(color, &QPushButton::clicked, this, &FontDialog::color_Click);
@@ -281,7 +283,9 @@ void FontDialog::cmdFontApply_Click()
     cmdFontApply->setEnabled(false);
     if (!SaveFontDefaults())
         m_context.platform.messageBox(
-            this, uiText(m_context, UiText::SettingsNotSaved).arg(SettingsFile(m_context.folders).path()), QString(),
+            this,
+            uiText(m_context, UiText::SettingsNotSaved).arg(SettingsFile(m_context.folders).path()),
+            QString(),
             MessageIcon::Exclamation);
 }
 

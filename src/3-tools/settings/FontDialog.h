@@ -54,7 +54,7 @@ private:
     QString PendingFontName;
     QString PendingFontSize;
     QString PendingColor;
-    QFont m_sampleFont;    // the sample's font, kept here while the load step shapes it
+    QFont m_sampleFont; // the sample's font, kept here while the load step shapes it
     bool m_loading = false;
 
     QLabel* lblFont = nullptr;

@@ -34,11 +34,7 @@
 namespace rubai {
 namespace {
 
-
-BarState barState(const QScrollBar* bar)
-{
-    return {bar->minimum(), bar->maximum(), bar->value()};
-}
+BarState barState(const QScrollBar* bar) { return {bar->minimum(), bar->maximum(), bar->value()}; }
 
 void setBarState(QScrollBar* bar, const BarState& state)
 {
@@ -60,8 +56,7 @@ QString notWrittenMessage(const AppContext& context, const QString& file, const 
 } // namespace
 
 DivinationDialog::DivinationDialog(AppContext& context, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_context(context)
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_context(context)
 {
     setObjectName(QStringLiteral("Dialog1"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -74,32 +69,33 @@ DivinationDialog::DivinationDialog(AppContext& context, QWidget* parent)
     if (const QScreen* shownOn = screen(); shownOn && !onWayland())
         move(shownOn->availableGeometry().center() - rect().center());
     createControls();
-    DirectSS = new SpeechService(m_context.speech ? *m_context.speech : SpeechEngine::shared(),
-                                 m_context.workingFolder, this);
+    DirectSS =
+        new SpeechService(m_context.speech ? *m_context.speech : SpeechEngine::shared(), m_context.workingFolder, this);
     DirectSS->setObjectName(QStringLiteral("DirectSS"));
     connect(DirectSS, &SpeechService::readingFinished, this, &DivinationDialog::readingFinished);
     m_context.language.forms().adopt(objectName(), this);
-    m_context.language.registerPlaces(this, {
-                                                place::caption(rand, "L55"),
-                                                place::caption(ext, "L11"),
-                                                place::caption(this, "L54"),
-                                                place::caption(sp, "L56"),
-                                                place::caption(Command1, "L57"),
-                                                place::toolTip(Command1, UiText::CopyTip),
-                                                place::caption(Label5, UiText::VoicesHeading),
-                                                place::caption(lblActives, UiText::ActionHeading),
-                                                place::caption(optVoice, UiText::SpeakAloud),
-                                                place::caption(optRecord, UiText::RecordToFile),
-                                                place::caption(lblFileName, UiText::FileNameHeading),
-                                                place::caption(Label2, UiText::PitchHeading),
-                                                place::caption(Label3, UiText::SpeedHeading),
-                                                place::namedBy(lstEngine, Label5),
-                                                place::namedBy(txtFileName, lblFileName),
-                                                place::namedBy(hscPitch, Label2),
-                                                place::namedBy(hscSpeed, Label3),
-                                                place::filled(lblDrawn, UiText::DrawnRubai),
-                                            },
-                                            [this] { keepStopWhileReading(); });
+    m_context.language.registerPlaces(this,
+                                      {
+                                          place::caption(rand, "L55"),
+                                          place::caption(ext, "L11"),
+                                          place::caption(this, "L54"),
+                                          place::caption(sp, "L56"),
+                                          place::caption(Command1, "L57"),
+                                          place::toolTip(Command1, UiText::CopyTip),
+                                          place::caption(Label5, UiText::VoicesHeading),
+                                          place::caption(lblActives, UiText::ActionHeading),
+                                          place::caption(optVoice, UiText::SpeakAloud),
+                                          place::caption(optRecord, UiText::RecordToFile),
+                                          place::caption(lblFileName, UiText::FileNameHeading),
+                                          place::caption(Label2, UiText::PitchHeading),
+                                          place::caption(Label3, UiText::SpeedHeading),
+                                          place::namedBy(lstEngine, Label5),
+                                          place::namedBy(txtFileName, lblFileName),
+                                          place::namedBy(hscPitch, Label2),
+                                          place::namedBy(hscSpeed, Label3),
+                                          place::filled(lblDrawn, UiText::DrawnRubai),
+                                      },
+                                      [this] { keepStopWhileReading(); });
     Form_Load();
 }
 
@@ -107,18 +103,16 @@ DivinationDialog::~DivinationDialog() = default;
 
 void DivinationDialog::createControls()
 {
-    const auto label = [this](const char* name, UiText text, int left, int top, int width, int height,
-                              bool bold) {
-        auto* control =
-            placed(new QLabel(uiText(m_context, text), this), name, left, top + kDrawnLine, width, height);
+    const auto label = [this](const char* name, UiText text, int left, int top, int width, int height, bool bold) {
+        auto* control = placed(new QLabel(uiText(m_context, text), this), name, left, top + kDrawnLine, width, height);
         control->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if (bold)
             changeFont(control, [](QFont& f) { f.setBold(true); });
         return control;
     };
     const auto button = [this](const char* name, const char* text, int left) {
-        auto* control = placed(new QPushButton(QString::fromUtf8(text), this), name, left, 3000 + kDrawnLine,
-                               1095, 375);
+        auto* control =
+            placed(new QPushButton(QString::fromUtf8(text), this), name, left, 3000 + kDrawnLine, 1095, 375);
         // Enter in the file-name box must not draw again and overwrite the name.
         control->setAutoDefault(false);
         setCaptionFit(control, CaptionFit::GrowRight);
@@ -148,10 +142,14 @@ void DivinationDialog::createControls()
     lstEngine = placed(new QComboBox(this), "lstEngine", 240, 3720 + kDrawnLine, 5655, 315);
 
     lblActives = label("lblActives", UiText::ActionHeading, 120, 4080, 945, 195, true);
-    optVoice = placed(new QRadioButton(uiText(m_context, UiText::SpeakAloud), this), "optVoice",
-                      120, 4380 + kDrawnLine, 1995, 255);
-    optRecord = placed(new QRadioButton(uiText(m_context, UiText::RecordToFile), this), "optRecord",
-                       120, 4740 + kDrawnLine, 1875, 255);
+    optVoice = placed(
+        new QRadioButton(uiText(m_context, UiText::SpeakAloud), this), "optVoice", 120, 4380 + kDrawnLine, 1995, 255);
+    optRecord = placed(new QRadioButton(uiText(m_context, UiText::RecordToFile), this),
+                       "optRecord",
+                       120,
+                       4740 + kDrawnLine,
+                       1875,
+                       255);
     optVoice->setChecked(true);
 
     lblFileName = label("lblFileName", UiText::FileNameHeading, 120, 5220, 900, 195, false);
@@ -171,13 +169,10 @@ void DivinationDialog::createControls()
         bar->setInvertedControls(false);
         // The value as the engine takes it, a plain number; the start positions below set the
         // first one, since every bar starts at 0.
-        connect(bar, &QScrollBar::valueChanged, bar,
-                [bar](int value) { bar->setToolTip(QString::number(value)); });
+        connect(bar, &QScrollBar::valueChanged, bar, [bar](int value) { bar->setToolTip(QString::number(value)); });
     }
-    setBarState(hscPitch, {SpeechEngine::kLowestPitch, SpeechEngine::kHighestPitch,
-                           SpeechEngine::kOrdinaryPitch});
-    setBarState(hscSpeed, {SpeechEngine::kLowestRate, SpeechEngine::kHighestRate,
-                           SpeechEngine::kOrdinaryRate});
+    setBarState(hscPitch, {SpeechEngine::kLowestPitch, SpeechEngine::kHighestPitch, SpeechEngine::kOrdinaryPitch});
+    setBarState(hscSpeed, {SpeechEngine::kLowestRate, SpeechEngine::kHighestRate, SpeechEngine::kOrdinaryRate});
 
     connect(rand, &QPushButton::clicked, this, &DivinationDialog::draw);
     connect(sp, &QPushButton::clicked, this, &DivinationDialog::sp_Click);
@@ -238,12 +233,10 @@ void DivinationDialog::prepareFirstShowing()
 
     // Each keeps its designed place and grows to show its whole text in the desktop's font,
     // which may be wider than the one the layout was made for.
-    const std::initializer_list<QWidget*> texts{Label5, lblActives, lblFileName, Label2,
-                                                Label3, optVoice,   optRecord};
+    const std::initializer_list<QWidget*> texts{Label5, lblActives, lblFileName, Label2, Label3, optVoice, optRecord};
     for (QWidget* text : texts) {
         const QSize needed = text->sizeHint();
-        text->resize(std::max(text->width(), needed.width()),
-                     std::max(text->height(), needed.height()));
+        text->resize(std::max(text->width(), needed.width()), std::max(text->height(), needed.height()));
     }
     // The file-name box keeps its designed gap to its label, giving up width on its left.
     const int overlap = lblFileName->geometry().right() + twipsToPixels(60) - txtFileName->x();
@@ -279,17 +272,15 @@ void DivinationDialog::OptUpdate()
 {
     BarState pitch = barState(hscPitch);
     BarState speed = barState(hscSpeed);
-    takeEngineRanges(pitch, speed,
-                     {DirectSS->lowestPitch(), DirectSS->highestPitch(), DirectSS->lowestSpeed(),
-                      DirectSS->highestSpeed()});
+    takeEngineRanges(
+        pitch,
+        speed,
+        {DirectSS->lowestPitch(), DirectSS->highestPitch(), DirectSS->lowestSpeed(), DirectSS->highestSpeed()});
     setBarState(hscPitch, pitch);
     setBarState(hscSpeed, speed);
 }
 
-void DivinationDialog::draw()
-{
-    showDrawnRubai(drawRubai(kHighestRubai));
-}
+void DivinationDialog::draw() { showDrawnRubai(drawRubai(kHighestRubai)); }
 
 void DivinationDialog::showDrawnRubai(int rubai)
 {
@@ -339,10 +330,7 @@ void DivinationDialog::keepStopWhileReading()
     sp->setText(uiText(m_context, UiText::StopReading));
 }
 
-void DivinationDialog::Command1_Click()
-{
-    m_context.platform.setClipboardText(Label1->text());
-}
+void DivinationDialog::Command1_Click() { m_context.platform.setClipboardText(Label1->text()); }
 
 void DivinationDialog::readingFinished(const ReadingOutcome& outcome)
 {
@@ -351,20 +339,24 @@ void DivinationDialog::readingFinished(const ReadingOutcome& outcome)
     using End = ReadingOutcome::End;
     switch (outcome.end) {
     case End::NotWritten:
-        m_context.platform.messageBox(this, notWrittenMessage(m_context, outcome.reading.file, outcome.error),
-                                      QString(), MessageIcon::Exclamation);
+        m_context.platform.messageBox(this,
+                                      notWrittenMessage(m_context, outcome.reading.file, outcome.error),
+                                      QString(),
+                                      MessageIcon::Exclamation);
         break;
     case End::Recorded:
         // The reader typed a bare name: the message says which folder it went to.
         m_context.platform.messageBox(
-            this, uiText(m_context, UiText::RecordedTo).arg(QDir::toNativeSeparators(outcome.reading.file)),
-            QString(), MessageIcon::Information);
+            this,
+            uiText(m_context, UiText::RecordedTo).arg(QDir::toNativeSeparators(outcome.reading.file)),
+            QString(),
+            MessageIcon::Information);
         break;
     case End::NoSound:
         // Said once a run: a reader without speakers learns it, and is not told it again.
         if (SpeechEngine::shared().firstSilence())
-            m_context.platform.messageBox(this, uiText(m_context, UiText::NoSoundDevice), QString(),
-                                          MessageIcon::Information);
+            m_context.platform.messageBox(
+                this, uiText(m_context, UiText::NoSoundDevice), QString(), MessageIcon::Information);
         break;
     default: break; // no engine or no voice: the list shows none; a reading stopped ends quietly
     }

@@ -56,8 +56,8 @@ private:
     AppContext& m_context;
     SpeechService* DirectSS = nullptr;
     int m_drawn = 0;
-    QString m_drawnText;      // as the book holds it, line ends and all
-    bool m_shownOnce = false; // the engine list and the text sizes wait for the first showing
+    QString m_drawnText;       // as the book holds it, line ends and all
+    bool m_shownOnce = false;  // the engine list and the text sizes wait for the first showing
     bool m_placeWaits = false; // the draw was made hidden: CurrentPage moves when it is shown
     QString m_readCaption;     // the Read button's caption while it says Stop
 

@@ -16,16 +16,14 @@ int drawRubai(int last, std::chrono::system_clock::time_point now)
     // far goes into the seed too and keeps them apart.
     static std::atomic<std::uint32_t> draws{0};
     const auto ticks = static_cast<std::uint64_t>(now.time_since_epoch().count());
-    std::seed_seq seed{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32),
+    std::seed_seq seed{static_cast<std::uint32_t>(ticks),
+                       static_cast<std::uint32_t>(ticks >> 32),
                        draws.fetch_add(1, std::memory_order_relaxed)};
     std::mt19937 generator(seed);
     return std::uniform_int_distribution<int>(1, last)(generator);
 }
 
-QString waveFileName(int rubai)
-{
-    return QString::number(rubai) + QStringLiteral(".wav");
-}
+QString waveFileName(int rubai) { return QString::number(rubai) + QStringLiteral(".wav"); }
 
 QString recordingName(const QString& box)
 {
@@ -46,8 +44,7 @@ int barPageStep(const BarState& bar)
 
 std::optional<std::int16_t> barValue(std::int64_t value)
 {
-    if (value < std::numeric_limits<std::int16_t>::min() ||
-        value > std::numeric_limits<std::int16_t>::max())
+    if (value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max())
         return std::nullopt;
     return static_cast<std::int16_t>(value);
 }
@@ -58,8 +55,7 @@ namespace {
 // highest); the position keeps between them.
 void keepPositionInside(BarState& bar)
 {
-    bar.position = std::clamp(bar.position, std::min(bar.minimum, bar.maximum),
-                              std::max(bar.minimum, bar.maximum));
+    bar.position = std::clamp(bar.position, std::min(bar.minimum, bar.maximum), std::max(bar.minimum, bar.maximum));
 }
 
 } // namespace

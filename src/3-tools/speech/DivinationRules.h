@@ -12,8 +12,7 @@
 namespace rubai {
 
 // A rubai drawn uniformly from 1 to last, by a generator seeded afresh from the time of day.
-int drawRubai(int last,
-              std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
+int drawRubai(int last, std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
 
 // The wave file proposed for a rubai: its number and ".wav", no folder ("17.wav").
 QString waveFileName(int rubai);

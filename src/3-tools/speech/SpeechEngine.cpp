@@ -48,8 +48,7 @@ struct SpeechLibraries
         QLibrary espeak(QStringLiteral("espeak-ng"), 1);
         QLibrary sound(QStringLiteral("pcaudio"), 0);
         // Loaded for the rest of the run: the engine's globals live in them.
-        return espeak.load() && sound.load() &&
-               resolve(espeak, "espeak_ng_InitializePath", initializePath) &&
+        return espeak.load() && sound.load() && resolve(espeak, "espeak_ng_InitializePath", initializePath) &&
                resolve(espeak, "espeak_ng_Initialize", initialize) &&
                resolve(espeak, "espeak_ng_ClearErrorContext", clearErrorContext) &&
                resolve(espeak, "espeak_ng_InitializeOutput", initializeOutput) &&
@@ -60,12 +59,9 @@ struct SpeechLibraries
                resolve(espeak, "espeak_ng_SetParameter", setParameter) &&
                resolve(espeak, "espeak_ng_Synthesize", synthesize) &&
                resolve(sound, "create_audio_device_object", createAudio) &&
-               resolve(sound, "audio_object_open", openAudio) &&
-               resolve(sound, "audio_object_write", writeAudio) &&
-               resolve(sound, "audio_object_drain", drainAudio) &&
-               resolve(sound, "audio_object_flush", flushAudio) &&
-               resolve(sound, "audio_object_close", closeAudio) &&
-               resolve(sound, "audio_object_destroy", destroyAudio);
+               resolve(sound, "audio_object_open", openAudio) && resolve(sound, "audio_object_write", writeAudio) &&
+               resolve(sound, "audio_object_drain", drainAudio) && resolve(sound, "audio_object_flush", flushAudio) &&
+               resolve(sound, "audio_object_close", closeAudio) && resolve(sound, "audio_object_destroy", destroyAudio);
     }
 };
 
@@ -167,8 +163,8 @@ const QList<Voice>& SpeechWorker::start()
             const espeak_VOICE& voice = **listed;
             // The languages come as a priority byte and a name, the first the main one.
             const char* language = voice.languages && *voice.languages ? voice.languages + 1 : "";
-            voices.append({QString::fromUtf8(voice.name), QString::fromUtf8(language),
-                           QString::fromUtf8(voice.identifier)});
+            voices.append(
+                {QString::fromUtf8(voice.name), QString::fromUtf8(language), QString::fromUtf8(voice.identifier)});
         }
     m_voices = voicesForTheBook(voices);
     return m_voices;
@@ -179,8 +175,7 @@ bool SpeechWorker::openSound(int sampleRate)
     // The device is looked for again at every reading: one plugged in later is found.
     if (!m_sound)
         m_sound = m_libraries.createAudio(nullptr, "Tarvil Рубаи", "Divination");
-    return m_sound && m_libraries.openAudio(m_sound, AUDIO_OBJECT_FORMAT_S16LE,
-                                            std::uint32_t(sampleRate), 1) == 0;
+    return m_sound && m_libraries.openAudio(m_sound, AUDIO_OBJECT_FORMAT_S16LE, std::uint32_t(sampleRate), 1) == 0;
 }
 
 void SpeechWorker::closeSound()
@@ -229,9 +224,8 @@ ReadingOutcome SpeechWorker::read(const SpeechRequest& reading, const std::atomi
 
     const QByteArray text = reading.text.toUtf8();
     unsigned int unique = 0;
-    const espeak_ng_STATUS status =
-        m_libraries.synthesize(text.constData(), std::size_t(text.size()) + 1, 0, POS_CHARACTER, 0,
-                               espeakCHARS_UTF8, &unique, &job);
+    const espeak_ng_STATUS status = m_libraries.synthesize(
+        text.constData(), std::size_t(text.size()) + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, &unique, &job);
     outcome.samples = job.samples;
     if (job.sound) {
         // A cut reading stops at once; a whole one plays to its end.
@@ -262,10 +256,7 @@ ReadingOutcome SpeechWorker::read(const SpeechRequest& reading, const std::atomi
     return outcome;
 }
 
-SpeechEngine::SpeechEngine(QObject* parent) : QObject(parent)
-{
-    m_thread.setObjectName(QStringLiteral("speech"));
-}
+SpeechEngine::SpeechEngine(QObject* parent) : QObject(parent) { m_thread.setObjectName(QStringLiteral("speech")); }
 
 SpeechEngine::~SpeechEngine()
 {
@@ -303,8 +294,7 @@ const QList<Voice>& SpeechEngine::voices()
         ensureThread();
         QList<Voice> listed;
         QMetaObject::invokeMethod(
-            m_worker, [&listed, worker = m_worker] { listed = worker->start(); },
-            Qt::BlockingQueuedConnection);
+            m_worker, [&listed, worker = m_worker] { listed = worker->start(); }, Qt::BlockingQueuedConnection);
         m_voices = listed;
     }
     return *m_voices;
@@ -320,8 +310,7 @@ SpeechEngine::Ticket SpeechEngine::submit(const SpeechRequest& reading, StopFlag
             const ReadingOutcome outcome = worker->read(reading, *stop);
             // The engine outlives its thread: it waits for the thread before it goes.
             QMetaObject::invokeMethod(
-                this, [this, ticket, outcome] { emit finished(ticket, outcome); },
-                Qt::QueuedConnection);
+                this, [this, ticket, outcome] { emit finished(ticket, outcome); }, Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
     return ticket;

@@ -9,8 +9,8 @@
 #include <QThread>
 #include <atomic>
 #include <memory>
-#include <utility>
 #include <optional>
+#include <utility>
 
 namespace rubai {
 

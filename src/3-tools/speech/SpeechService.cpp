@@ -17,10 +17,7 @@ SpeechService::~SpeechService()
         *pending.stop = true;
 }
 
-int SpeechService::engineCount() const
-{
-    return int(m_engine.voices().size());
-}
+int SpeechService::engineCount() const { return int(m_engine.voices().size()); }
 
 std::optional<QString> SpeechService::engineName(int engine) const
 {

@@ -22,9 +22,8 @@ int russianRank(const Voice& voice)
 
 QList<Voice> voicesForTheBook(QList<Voice> voices)
 {
-    std::stable_sort(voices.begin(), voices.end(), [](const Voice& a, const Voice& b) {
-        return russianRank(a) < russianRank(b);
-    });
+    std::stable_sort(
+        voices.begin(), voices.end(), [](const Voice& a, const Voice& b) { return russianRank(a) < russianRank(b); });
     return voices;
 }
 

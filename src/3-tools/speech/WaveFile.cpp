@@ -12,10 +12,7 @@ namespace {
 // RIFF sizes are 32-bit: the data may fill what is left of 4 GiB after the header.
 constexpr qint64 kLargestData = 0xFFFFFFFFLL - (WaveFile::kHeaderBytes - 8);
 
-void putTag(QByteArray& bytes, const char* tag)
-{
-    bytes.append(tag, 4);
-}
+void putTag(QByteArray& bytes, const char* tag) { bytes.append(tag, 4); }
 
 void put32(QByteArray& bytes, quint32 value)
 {
@@ -99,8 +96,7 @@ bool WaveFile::finish()
 {
     // The sizes go in last; a failing flush of the samples shows here too, and so does a
     // failing rename.
-    if (!m_file.seek(0) || m_file.write(header(m_sampleRate, m_dataBytes)) != kHeaderBytes ||
-        !m_file.commit()) {
+    if (!m_file.seek(0) || m_file.write(header(m_sampleRate, m_dataBytes)) != kHeaderBytes || !m_file.commit()) {
         const QString why = m_file.errorString();
         discard();
         return fail(why);

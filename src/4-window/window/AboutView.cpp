@@ -32,15 +32,15 @@ AboutView::AboutView(AppContext& context, QWidget* picture) : QObject(picture), 
     lblAbout = label<QLabel>(picture, "lblAbout", {5040, 240, 4095, 1215}, centred, textFont(27.75, false));
     lblVersion = label<QLabel>(picture, "lblVersion", {5040, 1440, 4095, 375}, centred, medium);
     lblabou = label<QLabel>(picture, "lblabou", {5040, 2160, 3975, 2295}, centred, medium);
-    lblOk = label<ClickLabel>(picture, "lblOk", {6480, 4200, 1695, 1095}, Qt::AlignLeft | Qt::AlignTop,
-                              textFont(48, true));
+    lblOk =
+        label<ClickLabel>(picture, "lblOk", {6480, 4200, 1695, 1095}, Qt::AlignLeft | Qt::AlignTop, textFont(48, true));
     lblWeb = label<ClickLabel>(picture, "lblWeb", {5160, 6000, 3975, 375}, centred, textFont(14.25, true));
     lblMail = label<ClickLabel>(picture, "lblMail", {5160, 6480, 3975, 375}, centred);
     lblWeb->setToolTip(projectWebAddress());
     lblWeb->setActsAsLink(true);
     lblMail->setActsAsLink(true);
-    for (QWidget* clickable : {static_cast<QWidget*>(lblOk), static_cast<QWidget*>(lblWeb),
-                               static_cast<QWidget*>(lblMail)})
+    for (QWidget* clickable :
+         {static_cast<QWidget*>(lblOk), static_cast<QWidget*>(lblWeb), static_cast<QWidget*>(lblMail)})
         clickable->setCursor(linkPointer());
 
     connect(lblOk, &ClickLabel::clicked, this, &AboutView::okClicked);
@@ -53,7 +53,9 @@ AboutView::AboutView(AppContext& context, QWidget* picture) : QObject(picture), 
 void AboutView::fill(int eofId)
 {
     // Every id here lies inside the book, so a miss is a broken build: show nothing then.
-    const auto storeText = [this, eofId](int offset) { return m_context.store.StoreText(eofId + offset).value_or(QString()); };
+    const auto storeText = [this, eofId](int offset) {
+        return m_context.store.StoreText(eofId + offset).value_or(QString());
+    };
     lblVersion->setText(uiText(m_context, UiText::VersionLabel).arg(versionText()));
     lblAbout->setText(productName());
     lblHistory->setText(uiText(m_context, UiText::AboutDescription));
@@ -73,8 +75,8 @@ std::vector<TextPlace> AboutView::textPlaces() const
 
 void AboutView::setShown(bool shown)
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{lblabou, lblAbout, lblOk, lblThen, lblMail, Line1,
-                                                            Line3, lblZak, lblHistory, lblVersion, lblWeb})
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             lblabou, lblAbout, lblOk, lblThen, lblMail, Line1, Line3, lblZak, lblHistory, lblVersion, lblWeb})
         control->setVisible(shown);
 }
 
@@ -82,8 +84,8 @@ void AboutView::openLink(const QString& link)
 {
     QWidget* window = lblOk->window();
     m_context.platform.openExternal(link, this, [this, window, link] {
-        m_context.platform.messageBox(window, uiText(m_context, UiText::LinkNotOpened).arg(link), QString(),
-                                      MessageIcon::Exclamation);
+        m_context.platform.messageBox(
+            window, uiText(m_context, UiText::LinkNotOpened).arg(link), QString(), MessageIcon::Exclamation);
     });
 }
 

@@ -60,9 +60,6 @@ void BookPicture::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
-void BookPicture::keyPressEvent(QKeyEvent* event)
-{
-    emit keyPressed(event->key(), event->modifiers());
-}
+void BookPicture::keyPressEvent(QKeyEvent* event) { emit keyPressed(event->key(), event->modifiers()); }
 
 } // namespace rubai

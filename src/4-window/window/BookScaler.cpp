@@ -19,8 +19,8 @@ BookScaler::BookScaler(QWidget* picture, const std::vector<QWidget*>& ownFaces,
             std::find(placeThemselves.begin(), placeThemselves.end(), control) != placeThemselves.end())
             continue;
         const bool ownFace = std::find(ownFaces.begin(), ownFaces.end(), control) != ownFaces.end();
-        m_controls.push_back({control, control->geometry(),
-                              ownFace ? std::nullopt : std::optional<QFont>(control->font())});
+        m_controls.push_back(
+            {control, control->geometry(), ownFace ? std::nullopt : std::optional<QFont>(control->font())});
     }
 }
 
@@ -33,7 +33,9 @@ void BookScaler::setScale(double scale)
         const QRect& g = designed.geometry;
         const int left = scaled(g.left(), scale);
         const int top = scaled(g.top(), scale);
-        designed.control->setGeometry(left, top, std::max(1, scaled(g.left() + g.width(), scale) - left),
+        designed.control->setGeometry(left,
+                                      top,
+                                      std::max(1, scaled(g.left() + g.width(), scale) - left),
                                       std::max(1, scaled(g.top() + g.height(), scale) - top));
         if (designed.face && designed.face->pointSizeF() > 0) {
             QFont face = *designed.face;

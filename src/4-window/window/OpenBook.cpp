@@ -163,9 +163,18 @@ void OpenBook::setBookViewVisible(bool visible)
     for (QWidget* control : std::initializer_list<QWidget*>{TxtLeft, TxtRight, LblL, LblR, LblExit, rp, Lp})
         control->setVisible(visible);
     m_about->setShown(!visible);
-    for (QAction* item : {m_menu.sir, m_menu.lang, m_menu.BMark->menuAction(), m_menu.FindTx,
-                          m_menu.MsWordApp, m_menu.OGL, m_menu.Prt, m_menu.I1, m_menu.SaveAs,
-                          m_menu.Fonts, m_menu.FindPg, m_menu.About})
+    for (QAction* item : {m_menu.sir,
+                          m_menu.lang,
+                          m_menu.BMark->menuAction(),
+                          m_menu.FindTx,
+                          m_menu.MsWordApp,
+                          m_menu.OGL,
+                          m_menu.Prt,
+                          m_menu.I1,
+                          m_menu.SaveAs,
+                          m_menu.Fonts,
+                          m_menu.FindPg,
+                          m_menu.About})
         item->setVisible(visible);
     m_menu.Back->setVisible(!visible);
 }

@@ -5,15 +5,15 @@
 
 #include "help/HelpFile.h"
 #include "help/HelpWindow.h"
+#include "lang/AppContext.h"
 #include "lang/LanguageSwitch.h"
 #include "menu/PagePrompt.h"
 #include "output/PrintSpread.h"
 #include "output/TextSave.h"
 #include "output/WordExport.h"
-#include "lang/AppContext.h"
 #include "platform/Platform.h"
-#include "window/WindowZoom.h"
 #include "search/BookmarksDialog.h"
+#include "window/WindowZoom.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -67,17 +67,27 @@ void OpenBook::bindMenuBar()
 {
     using Op = Operation;
     const std::pair<QAction*, Op> items[] = {
-        {m_menu.OGL, Op::Contents},          {m_menu.FindPg, Op::GoToNumber},
-        {m_menu.sir, Op::SaveRange},         {m_menu.FindTx, Op::Search},
-        {m_menu.lan, Op::LanguageChooser},   {m_menu.SaveAs, Op::SaveSpreadText},
-        {m_menu.MsWordApp, Op::ExportToWord}, {m_menu.Fonts, Op::Fonts},
-        {m_menu.Prt, Op::Print},             {m_menu.Back, Op::BackToBook},
-        {m_menu.Xit, Op::Exit},              {m_menu.BMList, Op::BookmarksList},
-        {m_menu.BMSet, Op::AddBookmark},     {m_menu.lang, Op::LanguageProgram},
-        {m_menu.About, Op::AboutView},       {m_menu.Ru, Op::RussianInterface},
-        {m_menu.En, Op::EnglishInterface},   {m_menu.HelpItem, Op::Help},
+        {m_menu.OGL, Op::Contents},
+        {m_menu.FindPg, Op::GoToNumber},
+        {m_menu.sir, Op::SaveRange},
+        {m_menu.FindTx, Op::Search},
+        {m_menu.lan, Op::LanguageChooser},
+        {m_menu.SaveAs, Op::SaveSpreadText},
+        {m_menu.MsWordApp, Op::ExportToWord},
+        {m_menu.Fonts, Op::Fonts},
+        {m_menu.Prt, Op::Print},
+        {m_menu.Back, Op::BackToBook},
+        {m_menu.Xit, Op::Exit},
+        {m_menu.BMList, Op::BookmarksList},
+        {m_menu.BMSet, Op::AddBookmark},
+        {m_menu.lang, Op::LanguageProgram},
+        {m_menu.About, Op::AboutView},
+        {m_menu.Ru, Op::RussianInterface},
+        {m_menu.En, Op::EnglishInterface},
+        {m_menu.HelpItem, Op::Help},
         {m_menu.ZoomIn, Op::ZoomIn},
-        {m_menu.ZoomOut, Op::ZoomOut},       {m_menu.ZoomReset, Op::ZoomReset},
+        {m_menu.ZoomOut, Op::ZoomOut},
+        {m_menu.ZoomReset, Op::ZoomReset},
         {m_menu.FullScreen, Op::FullScreen},
     };
     for (const auto& [action, operation] : items) {
@@ -114,10 +124,7 @@ void OpenBook::showHelp()
     }
 }
 
-QString OpenBook::languageProgramPath() const
-{
-    return m_context.workingFolder + QStringLiteral("/lang.exe");
-}
+QString OpenBook::languageProgramPath() const { return m_context.workingFolder + QStringLiteral("/lang.exe"); }
 
 void OpenBook::switchToShippedModule(const QString& fileName)
 {
@@ -128,8 +135,7 @@ void OpenBook::markMenuState()
 {
     // A menu item whose module or program is not there is greyed rather than doing nothing.
     const QString inUse = QFileInfo(m_context.language.languagePath()).fileName();
-    const std::pair<QAction*, const QString&> modules[] = {{m_menu.Ru, kRussianModule},
-                                                           {m_menu.En, kEnglishModule}};
+    const std::pair<QAction*, const QString&> modules[] = {{m_menu.Ru, kRussianModule}, {m_menu.En, kEnglishModule}};
     for (const auto& [item, fileName] : modules) {
         item->setEnabled(QFileInfo::exists(m_context.folders.languages + QLatin1Char('/') + fileName));
         item->setChecked(inUse.compare(fileName, Qt::CaseInsensitive) == 0);

@@ -53,24 +53,40 @@ void OpenBook::registerDialogs()
 void OpenBook::registerTextPlaces()
 {
     std::vector<TextPlace> places{
-        place::caption(m_menu.sir, "L1"),        place::caption(m_menu.Menupopup, "L2"),
-        place::caption(m_menu.OGL, "L3"),        place::caption(m_menu.FindPg, "L4"),
-        place::caption(m_menu.FindTx, "L5"),     place::caption(m_menu.SaveAs, "L6"),
-        place::caption(m_menu.MsWordApp, "L7"),  place::caption(m_menu.Fonts, "L8"),
-        place::caption(m_menu.Prt, "L9"),        place::caption(m_menu.Back, "L10"),
-        place::caption(m_menu.Xit, "L11"),       place::caption(m_menu.BMark, "L12"),
-        place::caption(m_menu.BMList, "L13"),    place::caption(m_menu.BMSet, "L14"),
-        place::caption(m_menu.BMGo, "L15"),      place::caption(m_menu.BMDel, "L16"),
-        place::caption(m_menu.About, "L17"),     place::caption(m_menu.IF, "L18"),
-        place::caption(m_menu.En, "L19"),        place::caption(m_menu.Ru, "L20"),
-        place::caption(m_menu.lang, "L21"),      place::caption(m_menu.lan, "L34"),
-        place::caption(m_menu.HelpItem, "L50"),  place::caption(m_menu.mnuHelp, UiText::HelpMenuTitle),
-        place::caption(m_menu.Zoom, UiText::ZoomMenu), place::caption(m_menu.ZoomIn, UiText::ZoomIn),
-        place::caption(m_menu.ZoomOut, UiText::ZoomOut), place::caption(m_menu.ZoomReset, UiText::ZoomReset),
+        place::caption(m_menu.sir, "L1"),
+        place::caption(m_menu.Menupopup, "L2"),
+        place::caption(m_menu.OGL, "L3"),
+        place::caption(m_menu.FindPg, "L4"),
+        place::caption(m_menu.FindTx, "L5"),
+        place::caption(m_menu.SaveAs, "L6"),
+        place::caption(m_menu.MsWordApp, "L7"),
+        place::caption(m_menu.Fonts, "L8"),
+        place::caption(m_menu.Prt, "L9"),
+        place::caption(m_menu.Back, "L10"),
+        place::caption(m_menu.Xit, "L11"),
+        place::caption(m_menu.BMark, "L12"),
+        place::caption(m_menu.BMList, "L13"),
+        place::caption(m_menu.BMSet, "L14"),
+        place::caption(m_menu.BMGo, "L15"),
+        place::caption(m_menu.BMDel, "L16"),
+        place::caption(m_menu.About, "L17"),
+        place::caption(m_menu.IF, "L18"),
+        place::caption(m_menu.En, "L19"),
+        place::caption(m_menu.Ru, "L20"),
+        place::caption(m_menu.lang, "L21"),
+        place::caption(m_menu.lan, "L34"),
+        place::caption(m_menu.HelpItem, "L50"),
+        place::caption(m_menu.mnuHelp, UiText::HelpMenuTitle),
+        place::caption(m_menu.Zoom, UiText::ZoomMenu),
+        place::caption(m_menu.ZoomIn, UiText::ZoomIn),
+        place::caption(m_menu.ZoomOut, UiText::ZoomOut),
+        place::caption(m_menu.ZoomReset, UiText::ZoomReset),
         place::caption(m_menu.FullScreen, UiText::FullScreen),
-        place::toolTip(LblBack, UiText::PreviousTip), place::toolTip(LblNext, UiText::NextTip),
+        place::toolTip(LblBack, UiText::PreviousTip),
+        place::toolTip(LblNext, UiText::NextTip),
         place::toolTip(LblExit, UiText::ExitTip),
-        place::accessibleName(lstOgl, "L3"),     place::accessibleName(LblExit, "L11"),
+        place::accessibleName(lstOgl, "L3"),
+        place::accessibleName(LblExit, "L11"),
     };
     for (const TextPlace& about : m_about->textPlaces())
         places.push_back(about);
@@ -107,8 +123,7 @@ void OpenBook::afterLanguagePass()
         putNavigationCaptions();
         m_about->fill(m_eofId);
     }
-    if (const QWidget* help = m_context.language.forms().existing(QStringLiteral("frmHelp"));
-        help && help->isVisible())
+    if (const QWidget* help = m_context.language.forms().existing(QStringLiteral("frmHelp")); help && help->isVisible())
         showHelp();
     markMenuState();
     m_zoom->fitWindow(); // the menu bar may take another height in the new language

@@ -33,7 +33,9 @@ void OpenBook::applyLook()
     for (QLabel* translator : {Lp, rp})
         setFont(translator, m_look.translatorFace, m_look.translatorSize, false);
     const QColor color = toQColor(m_look.color);
-    for (QLabel* label : {static_cast<QLabel*>(TxtLeft), static_cast<QLabel*>(TxtRight), static_cast<QLabel*>(Lp),
+    for (QLabel* label : {static_cast<QLabel*>(TxtLeft),
+                          static_cast<QLabel*>(TxtRight),
+                          static_cast<QLabel*>(Lp),
                           static_cast<QLabel*>(rp)})
         setTextColorOf(label, color);
 }

@@ -99,8 +99,8 @@ OpenBookMenu buildOpenBookMenu(QMenuBar* menuBar)
     m.Zoom = addSubmenu(m.Menupopup, "Zoom", "&Zoom");
     m.Menupopup->addMenu(m.Zoom);
     // Ctrl+= is Ctrl+plus without Shift, on keyboards that put plus over equals.
-    m.ZoomIn = addItem(m.Zoom, {"ZoomIn", "Zoom &in", QKeySequence(Qt::CTRL | Qt::Key_Plus),
-                                QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    m.ZoomIn = addItem(
+        m.Zoom, {"ZoomIn", "Zoom &in", QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     m.ZoomOut = addItem(m.Zoom, {"ZoomOut", "Zoom &out", QKeySequence(Qt::CTRL | Qt::Key_Minus)});
     m.ZoomReset = addItem(m.Zoom, {"ZoomReset", "&Actual size", QKeySequence(Qt::CTRL | Qt::Key_0)});
     m.Zoom->addSeparator();

@@ -87,8 +87,7 @@ void OpenBook::wheelEvent(QWheelEvent* event)
         bar->setValue(bar->value() - event->angleDelta().y() / 40);
         return;
     }
-    const std::optional<WheelInput> input =
-        wheelInputFrom(event->angleDelta(), event->modifiers(), event->buttons());
+    const std::optional<WheelInput> input = wheelInputFrom(event->angleDelta(), event->modifiers(), event->buttons());
     if (!input)
         return;
     m_wheelDirection = wheelDirectionAfter(m_wheelDirection, *input);

@@ -11,8 +11,8 @@
 #include "widgets/Pointer.h"
 #include "widgets/Twips.h"
 #include "window/BookLayout.h"
-#include "window/BookScaler.h"
 #include "window/BookPicture.h"
+#include "window/BookScaler.h"
 #include "window/ContentsList.h"
 #include "window/PageLabel.h"
 #include "window/PageMark.h"
@@ -31,28 +31,24 @@ using book_layout::textFont;
 void OpenBook::createBookView()
 {
     const QFont pageFont = textFont(14.25, true);
-    TxtLeft = label<PageLabel>(imgopenbook, "TxtLeft", {720, 720, 4035, 5940},
-                               Qt::AlignHCenter | Qt::AlignTop, pageFont);
-    TxtRight = label<PageLabel>(imgopenbook, "TxtRight", {5040, 720, 3975, 5775},
-                                Qt::AlignHCenter | Qt::AlignTop, pageFont);
+    TxtLeft =
+        label<PageLabel>(imgopenbook, "TxtLeft", {720, 720, 4035, 5940}, Qt::AlignHCenter | Qt::AlignTop, pageFont);
+    TxtRight =
+        label<PageLabel>(imgopenbook, "TxtRight", {5040, 720, 3975, 5775}, Qt::AlignHCenter | Qt::AlignTop, pageFont);
     Lp = label<SignatureLabel>(imgopenbook, "Lp", {720, 5760, 3975, 375}, Qt::AlignRight | Qt::AlignTop);
     rp = label<SignatureLabel>(imgopenbook, "rp", {5040, 5760, 3975, 375}, Qt::AlignRight | Qt::AlignTop);
-    LblL = label<QLabel>(imgopenbook, "LblL", {3720, 6480, 975, 495}, Qt::AlignHCenter | Qt::AlignTop,
-                         pageFont);
-    LblR = label<QLabel>(imgopenbook, "LblR", {5040, 6480, 1095, 495}, Qt::AlignHCenter | Qt::AlignTop,
-                         pageFont);
-    LblBack = label<ClickLabel>(imgopenbook, "LblBack", {840, 6600, 2310, 300},
-                                Qt::AlignLeft | Qt::AlignTop, pageFont);
-    LblNext = label<ClickLabel>(imgopenbook, "LblNext", {7320, 6600, 1695, 300},
-                                Qt::AlignRight | Qt::AlignTop, pageFont);
-    LblExit = label<ClickLabel>(imgopenbook, "LblExit", {9240, 2760, 735, 1935},
-                                Qt::AlignLeft | Qt::AlignTop);
+    LblL = label<QLabel>(imgopenbook, "LblL", {3720, 6480, 975, 495}, Qt::AlignHCenter | Qt::AlignTop, pageFont);
+    LblR = label<QLabel>(imgopenbook, "LblR", {5040, 6480, 1095, 495}, Qt::AlignHCenter | Qt::AlignTop, pageFont);
+    LblBack = label<ClickLabel>(imgopenbook, "LblBack", {840, 6600, 2310, 300}, Qt::AlignLeft | Qt::AlignTop, pageFont);
+    LblNext =
+        label<ClickLabel>(imgopenbook, "LblNext", {7320, 6600, 1695, 300}, Qt::AlignRight | Qt::AlignTop, pageFont);
+    LblExit = label<ClickLabel>(imgopenbook, "LblExit", {9240, 2760, 735, 1935}, Qt::AlignLeft | Qt::AlignTop);
     // The program's own tips until the first language pass gives the module's.
     LblBack->setToolTip(InterfaceTexts::ownText(UiText::PreviousTip));
     LblNext->setToolTip(InterfaceTexts::ownText(UiText::NextTip));
     LblExit->setToolTip(InterfaceTexts::ownText(UiText::ExitTip));
-    for (QWidget* clickable : {static_cast<QWidget*>(LblBack), static_cast<QWidget*>(LblNext),
-                               static_cast<QWidget*>(LblExit)})
+    for (QWidget* clickable :
+         {static_cast<QWidget*>(LblBack), static_cast<QWidget*>(LblNext), static_cast<QWidget*>(LblExit)})
         clickable->setCursor(linkPointer());
 
     m_spread = new SpreadSetter({TxtLeft, TxtRight}, {Lp, rp}, this);
@@ -114,10 +110,15 @@ void OpenBook::createZoom(QWidget* client)
 {
     // Every control on the picture is there now: their places and faces are the 100 % step.
     // The page mark places itself around the number it rings.
-    auto scaler = std::make_shared<BookScaler>(imgopenbook, std::vector<QWidget*>{TxtLeft, TxtRight, Lp, rp},
-                                               std::vector<QWidget*>{m_pageMark});
-    m_zoom = new WindowZoom(this, client, imgopenbook, book_layout::kClientSize, book_layout::kPictureSize,
-                            m_context.folders, [scaler, spread = m_spread](double scale) {
+    auto scaler = std::make_shared<BookScaler>(
+        imgopenbook, std::vector<QWidget*>{TxtLeft, TxtRight, Lp, rp}, std::vector<QWidget*>{m_pageMark});
+    m_zoom = new WindowZoom(this,
+                            client,
+                            imgopenbook,
+                            book_layout::kClientSize,
+                            book_layout::kPictureSize,
+                            m_context.folders,
+                            [scaler, spread = m_spread](double scale) {
                                 scaler->setScale(scale);
                                 spread->setScale(scale);
                             });

@@ -26,14 +26,17 @@ void PageLabel::paintEvent(QPaintEvent*)
     painter.setFont(m_shownFont);
     const QFontMetrics metrics(m_shownFont);
     const QRect area = contentsRect();
-    const Qt::Alignment across =
-        QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
+    const Qt::Alignment across = QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
     const Qt::Alignment turnover = QStyle::visualAlignment(layoutDirection(), Qt::AlignRight);
     int top = area.top();
     for (const ShownLine& line : m_lines) {
-        style()->drawItemText(&painter, QRect(area.left(), top, area.width(), metrics.height()),
-                              (line.continuation ? turnover : across) | Qt::AlignTop, palette(), isEnabled(),
-                              line.text, foregroundRole());
+        style()->drawItemText(&painter,
+                              QRect(area.left(), top, area.width(), metrics.height()),
+                              (line.continuation ? turnover : across) | Qt::AlignTop,
+                              palette(),
+                              isEnabled(),
+                              line.text,
+                              foregroundRole());
         top += metrics.lineSpacing();
     }
 }
@@ -50,8 +53,13 @@ void SignatureLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setFont(m_shownFont);
-    style()->drawItemText(&painter, contentsRect(), QStyle::visualAlignment(layoutDirection(), alignment()),
-                          palette(), isEnabled(), text(), foregroundRole());
+    style()->drawItemText(&painter,
+                          contentsRect(),
+                          QStyle::visualAlignment(layoutDirection(), alignment()),
+                          palette(),
+                          isEnabled(),
+                          text(),
+                          foregroundRole());
 }
 
 } // namespace rubai

@@ -86,7 +86,8 @@ bool VerseMeasurer::advancesAddUp()
     // Pairs that a kerned face sets closer than their letters' own advances.
     if (!m_advancesAddUp) {
         const QString pairs = QStringLiteral("AVAWATYaToLTГоТаУдЯуЛАРаVoFa");
-        m_advancesAddUp = metricsAt(100).horizontalAdvance(pairs) == qRound(addedAdvances(pairs, faceAt(100)).constLast());
+        m_advancesAddUp =
+            metricsAt(100).horizontalAdvance(pairs) == qRound(addedAdvances(pairs, faceAt(100)).constLast());
     }
     return *m_advancesAddUp;
 }
@@ -101,7 +102,8 @@ QList<qreal> VerseMeasurer::starts(const QString& line, int percent)
     // In a face without kerning the letters' own advances add up to the shaped width exactly, at
     // a fraction of the cost of shaping; a kerned face is shaped once for every start.
     const QFont face = faceAt(percent);
-    m_measured.emplace_back(std::pair(line, percent), advancesAddUp() ? addedAdvances(line, face) : shapedStarts(line, face));
+    m_measured.emplace_back(std::pair(line, percent),
+                            advancesAddUp() ? addedAdvances(line, face) : shapedStarts(line, face));
     return m_measured.back().second;
 }
 
@@ -114,8 +116,10 @@ int VerseMeasurer::height(int rows, int percent)
 SpreadSetter::SpreadSetter(std::array<PageLabel*, 2> pages, std::array<SignatureLabel*, 2> names, QObject* parent)
     : QObject(parent), m_pages(pages), m_names(names)
 {
-    for (QObject* watched : {static_cast<QObject*>(pages[0]), static_cast<QObject*>(pages[1]),
-                             static_cast<QObject*>(names[0]), static_cast<QObject*>(names[1])})
+    for (QObject* watched : {static_cast<QObject*>(pages[0]),
+                             static_cast<QObject*>(pages[1]),
+                             static_cast<QObject*>(names[0]),
+                             static_cast<QObject*>(names[1])})
         watched->installEventFilter(this);
 }
 
@@ -147,12 +151,14 @@ void SpreadSetter::setAgain()
         const int nameTop = m_names[page]->geometry().top() - m_pages[page]->geometry().top();
         rooms[page] = PageRoom{area.width(), std::max(0, nameTop - area.top())};
     }
-    const FittedSpread spread = fitSpread({m_pages[0]->storedText(), m_pages[1]->storedText()}, rooms,
-                                          VerseMeasures{
-                                              [this](const QString& line, int percent) { return m_measurer.width(line, percent); },
-                                              [this](const QString& line, int percent) { return m_measurer.starts(line, percent); },
-                                              [this](int rows, int percent) { return m_measurer.height(rows, percent); },
-                                          });
+    const FittedSpread spread =
+        fitSpread({m_pages[0]->storedText(), m_pages[1]->storedText()},
+                  rooms,
+                  VerseMeasures{
+                      [this](const QString& line, int percent) { return m_measurer.width(line, percent); },
+                      [this](const QString& line, int percent) { return m_measurer.starts(line, percent); },
+                      [this](int rows, int percent) { return m_measurer.height(rows, percent); },
+                  });
     const QFont face = m_measurer.faceAt(spread.percent);
     for (std::size_t page = 0; page < 2; ++page)
         m_pages[page]->setShown(spread.pages[page], face, spread.percent);

@@ -11,10 +11,16 @@
 
 namespace rubai {
 
-WindowZoom::WindowZoom(QMainWindow* window, QWidget* client, BookPicture* picture, QSize designSize,
-                       QSize boxSize, const ReaderFolders& folders, std::function<void(double)> scaleControls)
-    : QObject(window), m_window(window), m_client(client), m_picture(picture), m_designSize(designSize),
-      m_boxSize(boxSize), m_folders(folders), m_scaleControls(std::move(scaleControls))
+WindowZoom::WindowZoom(QMainWindow* window, QWidget* client, BookPicture* picture, QSize designSize, QSize boxSize,
+                       const ReaderFolders& folders, std::function<void(double)> scaleControls)
+    : QObject(window),
+      m_window(window),
+      m_client(client),
+      m_picture(picture),
+      m_designSize(designSize),
+      m_boxSize(boxSize),
+      m_folders(folders),
+      m_scaleControls(std::move(scaleControls))
 {
     // Around the book, in a window larger than it, lies the same dark ground as in the picture.
     QPalette ground = client->palette();

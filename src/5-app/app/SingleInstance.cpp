@@ -40,7 +40,9 @@ bool isUsableToken(const QByteArray& token)
 // A real folder (not a link) of this user's that nobody else may enter or write to.
 bool isPrivateFolder(const QString& path)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (path.isEmpty() || lstat(QFile::encodeName(path).constData(), &info) != 0)
         return false;
     return S_ISDIR(info.st_mode) && info.st_uid == getuid() && (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
@@ -67,8 +69,8 @@ QString instanceSocketFolder()
     const QString runtime = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"));
     if (isPrivateFolder(runtime))
         return runtime;
-    const QString own = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
-                        QStringLiteral("/tarvil-rubai");
+    const QString own =
+        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/tarvil-rubai");
     if (!QDir().mkpath(own))
         return {};
     chmod(QFile::encodeName(own).constData(), S_IRWXU);
@@ -110,8 +112,7 @@ std::optional<QByteArray> tokenOfQuestion(const QByteArray& line)
     return isUsableToken(token) ? token : QByteArray();
 }
 
-void bringForward(QWidget* mainWindow, QWidget* window, const QByteArray& activationToken,
-                  bool minimisedOnWayland)
+void bringForward(QWidget* mainWindow, QWidget* window, const QByteArray& activationToken, bool minimisedOnWayland)
 {
     if (mainWindow->isMinimized()) {
         mainWindow->showNormal(); // its dialogs come back with it
@@ -168,8 +169,11 @@ bool InstanceLock::isHeld() const { return !m_lock || m_lock->isLocked(); }
 
 InstanceListener::InstanceListener(const QString& programTitle, QWidget* mainWindow, QObject* parent,
                                    BringForward bring)
-    : QObject(parent), m_programTitle(programTitle), m_mainWindow(mainWindow),
-      m_bringForward(std::move(bring)), m_server(new QLocalServer(this))
+    : QObject(parent),
+      m_programTitle(programTitle),
+      m_mainWindow(mainWindow),
+      m_bringForward(std::move(bring)),
+      m_server(new QLocalServer(this))
 {
     const QString name = instanceSocketName(programTitle);
     if (name.isEmpty())
@@ -222,20 +226,22 @@ void InstanceListener::answer()
                 return;
             }
             const QByteArray line = socket->readLine(kLongestLine + 1);
-            const std::optional<QByteArray> token =
-                line.size() <= kLongestLine ? tokenOfQuestion(line) : std::nullopt;
+            const std::optional<QByteArray> token = line.size() <= kLongestLine ? tokenOfQuestion(line) : std::nullopt;
             // Only a window that carries the program title counts, as with a window search.
-            const bool found = token && m_mainWindow &&
-                               m_mainWindow->windowTitle().contains(m_programTitle, Qt::CaseInsensitive);
+            const bool found =
+                token && m_mainWindow && m_mainWindow->windowTitle().contains(m_programTitle, Qt::CaseInsensitive);
             if (found)
-                m_bringForward(m_mainWindow, windowToBringForward(m_mainWindow), *token,
-                               m_minimisedSinceActive && onWayland());
+                m_bringForward(
+                    m_mainWindow, windowToBringForward(m_mainWindow), *token, m_minimisedSinceActive && onWayland());
             socket->write(found ? kFound : kNotFound);
             socket->disconnectFromServer(); // once the answer is out: one question a connection
         });
     }
 }
 
-int InstanceListener::openConnections() const { return static_cast<int>(m_server->findChildren<QLocalSocket*>().size()); }
+int InstanceListener::openConnections() const
+{
+    return static_cast<int>(m_server->findChildren<QLocalSocket*>().size());
+}
 
 } // namespace rubai

@@ -53,8 +53,7 @@ std::optional<QByteArray> tokenOfQuestion(const QByteArray& line);
 // minimisedOnWayland: Wayland has no request to restore a window and Qt there reports a
 // minimised window as shown, so the listener remembers a minimising it saw; such a window is
 // shown afresh.
-void bringForward(QWidget* mainWindow, QWidget* window, const QByteArray& activationToken,
-                  bool minimisedOnWayland);
+void bringForward(QWidget* mainWindow, QWidget* window, const QByteArray& activationToken, bool minimisedOnWayland);
 
 // Held from the start of a run to its end, so that of copies started at the same instant
 // exactly one goes on: the others find it taken even while that one is still on its splash
@@ -81,8 +80,8 @@ class InstanceListener final : public QObject
 
 public:
     // How the window is brought forward: bringForward, or a recorder in tests.
-    using BringForward = std::function<void(QWidget* mainWindow, QWidget* window, const QByteArray& token,
-                                            bool minimisedOnWayland)>;
+    using BringForward =
+        std::function<void(QWidget* mainWindow, QWidget* window, const QByteArray& token, bool minimisedOnWayland)>;
 
     InstanceListener(const QString& programTitle, QWidget* mainWindow, QObject* parent = nullptr,
                      BringForward bring = bringForward);

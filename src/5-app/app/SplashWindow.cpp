@@ -37,7 +37,9 @@ QPixmap splashPicture(qreal devicePixelRatio)
 } // namespace
 
 SplashWindow::SplashWindow(Tooltips& tooltips, QString tipText, std::function<void()> openMainWindow)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_tooltips(tooltips), m_tipText(std::move(tipText)),
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      m_tooltips(tooltips),
+      m_tipText(std::move(tipText)),
       m_openMainWindow(std::move(openMainWindow))
 {
     setObjectName(QStringLiteral("book"));

@@ -39,8 +39,12 @@ Refusal alreadyRunningMessage(const InterfaceTexts& texts)
 
 QStringList shippedModuleNames()
 {
-    return {QStringLiteral("eng.lng"), QStringLiteral("rus.lng"), QStringLiteral("tl.lng"),
-            QStringLiteral("fr.lng"),  QStringLiteral("de.lng"),  QStringLiteral("5.lng")};
+    return {QStringLiteral("eng.lng"),
+            QStringLiteral("rus.lng"),
+            QStringLiteral("tl.lng"),
+            QStringLiteral("fr.lng"),
+            QStringLiteral("de.lng"),
+            QStringLiteral("5.lng")};
 }
 
 void installSupportFiles(const ReaderFolders& folders)
