@@ -65,6 +65,20 @@ protected:
         click(part<QRadioButton>("optRecord"));
         part<QLineEdit>("txtFileName")->setText(name);
     }
+    // Opens the window, records two hundred rubai (long enough to be stopped midway) and
+    // presses Read; returns that button.
+    QPushButton* startLongRecording()
+    {
+        open();
+        QString many;
+        for (int rubai = 1; rubai <= 200; ++rubai)
+            many += *store.StoreText(rubai);
+        part<QLabel>("Label1")->setText(many);
+        record(QStringLiteral("long.wav"));
+        auto* button = part<QPushButton>("sp");
+        click(button);
+        return button;
+    }
     QStringList filesMade() const { return QDir(workingFolder.path()).entryList(QDir::Files); }
     QString english(const char* key) const
     {
@@ -226,14 +240,7 @@ TEST_F(DivinationTest, TheDrawSaysItsNumberAndTranslator)
 // While a reading runs, Read says Stop, and stops it; then it says Read again.
 TEST_F(DivinationTest, StopEndsAReading)
 {
-    open();
-    QString many;
-    for (int rubai = 1; rubai <= 200; ++rubai)
-        many += *store.StoreText(rubai);
-    part<QLabel>("Label1")->setText(many);
-    record(QStringLiteral("long.wav"));
-    auto* button = part<QPushButton>("sp");
-    click(button);
+    QPushButton* button = startLongRecording();
     EXPECT_EQ(button->text(), QStringLiteral("Stop"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return test::bytesBeingWritten(workingFolder.path()) > 100000; }, 30000));
     const std::size_t before = outcomes.size();
@@ -249,14 +256,7 @@ TEST_F(DivinationTest, StopEndsAReading)
 // and the reading's end gives it the new language's Read.
 TEST_F(DivinationTest, StopFollowsALanguageSwitchDuringTheReading)
 {
-    open();
-    QString many;
-    for (int rubai = 1; rubai <= 200; ++rubai)
-        many += *store.StoreText(rubai);
-    part<QLabel>("Label1")->setText(many);
-    record(QStringLiteral("long.wav"));
-    auto* button = part<QPushButton>("sp");
-    click(button);
+    QPushButton* button = startLongRecording();
     ASSERT_EQ(button->text(), QStringLiteral("Stop"));
 
     const QString german = programPath(QStringLiteral("language/de.lng"));
