@@ -9,6 +9,21 @@ machine_fault() { echo "$check: the machine is at fault, not the program: $*" >&
 # dbus-launch wherever dbus-x11 is installed, and that daemon outlives the program.
 no_session_bus=(DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent/rubai-check-no-bus")
 
+# make_work: a fresh folder for the check, in $work. Where root hands the program to nobody,
+# nobody must be able to reach it; a TMPDIR of root's own (mktemp -d makes it 0700) is passed
+# over for /tmp.
+reader_can_reach() { setpriv --reuid=nobody --regid=nogroup --clear-groups test -x "$1"; }
+make_work() {
+    work=$(mktemp -d)
+    [ "$(id -u)" -eq 0 ] || return 0
+    chmod 711 "$work"
+    reader_can_reach "$work" && return 0
+    rmdir "$work"
+    work=$(TMPDIR=/tmp mktemp -d)
+    chmod 711 "$work"
+    reader_can_reach "$work" || machine_fault "neither TMPDIR nor /tmp lets an ordinary user reach $work"
+}
+
 # start_xvfb SCREEN: an Xvfb on a display it finds free itself; sets display and xvfb_pid, and
 # makes sure that the server answering on that display is this one.
 start_xvfb() {
