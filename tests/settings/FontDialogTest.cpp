@@ -2,12 +2,15 @@
 #include "settings/LookSavedAtLoad.h"
 #include "support/BookFixture.h"
 #include "widgets/FontStyle.h"
+#include "widgets/Twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace rubai {
 namespace {
@@ -203,6 +206,45 @@ TEST_F(FontDialogTest, OpensShowingTheLookOfThePages)
     EXPECT_EQ(box(2)->currentText(), QStringLiteral("14"));
     EXPECT_EQ(sample()->text(), QStringLiteral("Tarvil"));
     EXPECT_FALSE(button("cmdFontApply")->isEnabled());
+}
+
+// The width the closed box gives its chosen entry, frame and arrow left out.
+int entryRoom(QComboBox* box)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.frame = true;
+    return box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width();
+}
+
+TEST_F(FontDialogTest, EveryLanguageShowsTheWholeStyleNameBesideTheFaceList)
+{
+    // The Russian "Полужирный" showed without its last letter in the style box, and
+    // "Полужирный курсив" was cut in half. The dialog is built in Russian, then the language
+    // changes under it.
+    const auto useModule = [this](const char* module) {
+        language.setLanguagePath(programPath(QStringLiteral("language/") + QLatin1String(module)));
+        language.ApplyLanguage();
+    };
+    startBook();
+    useModule("rus.lng");
+    menu("Fonts");
+    for (const char* module : {"rus.lng", "de.lng", "fr.lng", "tl.lng", "eng.lng"}) {
+        SCOPED_TRACE(module);
+        useModule(module);
+        box(1)->window()->show(); // shown, as the reader sees it
+        QCoreApplication::processEvents();
+        for (int entry = 0; entry < box(1)->count(); ++entry)
+            EXPECT_LE(box(1)->fontMetrics().horizontalAdvance(box(1)->itemText(entry)), entryRoom(box(1)))
+                << box(1)->itemText(entry).toStdString();
+        EXPECT_LT(box(0)->geometry().right(), box(1)->geometry().left());
+        EXPECT_LT(dialogControl<QLabel>("font1", "lblStyle")->x(), box(1)->x()); // heading over its box
+        EXPECT_EQ(box(1)->geometry().right(), twipsRect(3240, 240, 1455, 315).right());
+        EXPECT_GE(box(0)->width(), twipsToPixels(1800)); // the face list keeps room for a name
+    }
+    // Back in English the boxes are as designed.
+    EXPECT_EQ(box(0)->geometry(), twipsRect(240, 240, 2775, 315));
+    EXPECT_EQ(box(1)->geometry(), twipsRect(3240, 240, 1455, 315));
 }
 
 TEST_F(FontDialogTest, TheFaceListNamesEachFamilyOnce)

@@ -14,6 +14,7 @@
 #include "widgets/Twips.h"
 #include "widgets/WidgetLook.h"
 
+#include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -29,6 +31,10 @@ namespace rubai {
 namespace {
 
 const QString kSampleText = QStringLiteral("Tarvil");
+// The face and style boxes as designed, in twips (left, top, width, height).
+constexpr int kFaceBox[] = {240, 240, 2775, 315};
+constexpr int kStyleBox[] = {3240, 240, 1455, 315};
+constexpr int kStyleHeadingLeft = 3120; // its heading stands a little to the left of it
 
 // A drop-down list takes only its own entries; any other text leaves it as it was.
 void selectEntry(QComboBox* box, const QString& text)
@@ -95,17 +101,20 @@ void FontDialog::createControls()
         return label;
     };
     lblFont = heading("lblFont", 120, 0);
-    lblStyle = heading("lblStyle", 3120, 0);
+    lblStyle = heading("lblStyle", kStyleHeadingLeft, 0);
     lblSize = heading("lblSize", 4800, 0);
     lblEffects = heading("lblEffects", 120, 600);
     lblPreview = heading("lblPreview", 120, 1440);
 
-    cmbFont[0] = placed(new QComboBox(this), "cmbFont(0)", 240, 240, 2775, 315);
-    cmbFont[1] = placed(new QComboBox(this), "cmbFont(1)", 3240, 240, 1455, 315);
+    cmbFont[0] = placed(new QComboBox(this), "cmbFont(0)", kFaceBox[0], kFaceBox[1], kFaceBox[2], kFaceBox[3]);
+    cmbFont[1] = placed(new QComboBox(this), "cmbFont(1)", kStyleBox[0], kStyleBox[1], kStyleBox[2], kStyleBox[3]);
     cmbFont[2] = placed(new QComboBox(this), "cmbFont(2)", 4920, 240, 975, 315);
     for (const UiText style : {UiText::StyleRegular, UiText::StyleItalic, UiText::StyleBold, UiText::StyleBoldItalic})
         cmbFont[1]->addItem(uiText(m_context, style));
     cmbFont[2]->addItems(fontSizeChoices());
+    cmbFont[1]->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    fitStyleBox(); // the names may already be in the reader's language
+    connect(cmbFont[1]->model(), &QAbstractItemModel::dataChanged, this, &FontDialog::fitStyleBox);
     for (QComboBox* box : cmbFont)
         box->setCurrentIndex(-1); // before the handlers are connected: no choice made yet
 
@@ -138,6 +147,19 @@ void FontDialog::createControls()
     connect(cmdFontApply, &QPushButton::clicked, this, &FontDialog::cmdFontApply_Click);
     connect(cmdFontOriginal, &QPushButton::clicked, this, &FontDialog::cmdFontOriginal_Click);
     connect(Command1, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void FontDialog::fitStyleBox()
+{
+    // The style names of some languages are longer than the box as designed ("Полужирный
+    // курсив"): the box and its heading move left to show them whole, and the face box gives
+    // up the room.
+    const QRect face = twipsRect(kFaceBox[0], kFaceBox[1], kFaceBox[2], kFaceBox[3]);
+    const QRect style = twipsRect(kStyleBox[0], kStyleBox[1], kStyleBox[2], kStyleBox[3]);
+    const int grow = std::max(0, cmbFont[1]->sizeHint().width() - style.width());
+    cmbFont[0]->setGeometry(face.adjusted(0, 0, -grow, 0));
+    cmbFont[1]->setGeometry(style.adjusted(-grow, 0, 0, 0));
+    lblStyle->move(cmbFont[1]->x() - twipsToPixels(kStyleBox[0] - kStyleHeadingLeft), lblStyle->y());
 }
 
 void FontDialog::changeSample(const std::function<void(QFont&)>& change)

@@ -46,6 +46,7 @@ private:
     void cmdFontOriginal_Click();
     void setSampleColor(const QColor& color);
     void changeSample(const std::function<void(QFont&)>& change);
+    void fitStyleBox();
 
     AppContext& m_context;
 
